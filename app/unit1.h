@@ -1,1 +1,134 @@
 #pragma once
+
+#include "drawing/banner.h"
+#include "model/arraystate.h"
+#include "platform/button.h"
+#include "platform/edit.h"
+#include "platform/form.h"
+#include "platform/groupbox.h"
+#include "platform/image.h"
+#include "platform/label.h"
+#include "platform/memo.h"
+#include "platform/timer.h"
+#include "platform/trackbar.h"
+
+#include <QStringList>
+#include <array>
+
+// The lesson's one window. It holds the controls under their design names;
+// every behaviour is one of its event handlers, which delegate the real work
+// to the model, the listings and the drawings.
+class TForm1 : public plat::Form {
+    Q_OBJECT
+public:
+    // Builds the design layout, binds the handlers (the timers start
+    // counting) and runs FormCreate. A failure in FormCreate is reported
+    // before the window is shown; the rest of FormCreate is then skipped.
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // The components, in their declared order.
+    plat::Label *Label1;
+    plat::Button *Button1;
+    plat::TrackBar *TrackBar1;
+    plat::TrackBar *TrackBar2;
+    plat::Label *Label2;
+    plat::Label *Label3;
+    plat::Edit *Edit1;
+    plat::Edit *Edit2;
+    plat::Memo *Memo1;
+    plat::GroupBox *GroupBox1;
+    plat::GroupBox *GroupBox2;
+    plat::GroupBox *GroupBox3;
+    plat::GroupBox *GroupBox4;
+    plat::GroupBox *GroupBox5;
+    plat::Timer *Timer1;
+    plat::Timer *Timer2;
+    plat::Button *Button2, *Button3, *Button4, *Button5, *Button6, *Button7, *Button8,
+        *Button9, *Button10, *Button11, *Button12;
+    plat::Button *Button13, *Button14, *Button15, *Button16, *Button17, *Button18, *Button19,
+        *Button20, *Button21, *Button22, *Button23;
+    plat::Edit *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8, *Edit9, *Edit10, *Edit11, *Edit12,
+        *Edit13;
+    plat::Edit *Edit14;
+    plat::Edit *Edit15;
+    plat::Memo *Memo2;
+    plat::Image *Image1;
+    plat::Button *Button24;
+    plat::Button *Button25;
+    plat::Button *Button26;
+    plat::Label *Label4;
+    plat::Timer *Timer3;
+
+    // The three controls of cell row k (0..10).
+    plat::Button *writeButton(int k) const;
+    plat::Edit *valueBox(int k) const;
+    plat::Button *readButton(int k) const;
+
+    // All 58 components in declared order, with their design names.
+    QList<QObject *> components() const;
+
+    // Event handlers.
+    void FormCreate(QObject *Sender);
+    void TrackBar1Change(QObject *Sender);
+    void TrackBar2Change(QObject *Sender);
+    // Button2Click .. Button12Click: the eleven write buttons share this one
+    // handler, which is bound with the cell index k of its button.
+    void WriteCellClick(int k);
+    // Button13Click .. Button23Click: the eleven read buttons, likewise.
+    void ReadCellClick(int k);
+    void Timer2Timer(QObject *Sender);
+    void Button1Click(QObject *Sender);
+    void Timer1Timer(QObject *Sender);
+    void Button24Click(QObject *Sender);
+    void Button25Click(QObject *Sender);
+    void Button26Click(QObject *Sender);
+    void Timer3Timer(QObject *Sender);
+
+private:
+    void createComponents();
+    void setDesignTabOrder();
+    void bindHandlers();
+    void rangeRefresh();
+};
+
+// The program-wide reference to the window, valid from the start of its
+// construction (so FormCreate and the handlers it triggers can use it).
+extern TForm1 *Form1;
+
+namespace Unit1 {
+
+// The cells Pole, the shared cursor i and the swap temporary pomocna.
+extern model::ArrayState vars;
+// BannerText and BannerPos of the credit banner.
+extern drawing::BannerState banner;
+
+// Back to the state of a fresh start (for tests that build several windows).
+void resetProgramState();
+
+// The heading every range and operation handler restores.
+extern const QString FragmentHeading;
+// The heading the help button sets.
+extern const QString HelpHeading;
+extern const QString InstructionsFile;
+extern const QString HelpFile;
+
+} // namespace Unit1
+
+// Routines of the window's unit. They reach the controls through Form1 and
+// read the index range from the track bars whenever they need it.
+void UpdateValueColumn();
+void UpdateWriteButtons();
+void UpdateReadButtons();
+
+void ListWriteCell(int k);
+void ListReadCell(int k);
+void ListZeroFill();
+void ListRandomFill();
+void ListReverse();
+// Fills Memo1 in the two steps every listing uses: "var", then line by line.
+void ShowListing(const QStringList &lines);
+
+void DrawBarChart();
+void DrawDataFlowFigure();
+void BannerTick();

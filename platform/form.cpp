@@ -1,1 +1,118 @@
 #include "platform/form.h"
+
+#include "platform/fonts.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QPainter>
+
+namespace plat {
+
+Form::Form(QWidget *parent) : QWidget(parent), canvas_(this)
+{
+    setFont(windowFont());
+    canvas_.pen = Pen{Qt::black, 1};
+    canvas_.brushColor = color();
+    canvas_.font = font();
+    canvas_.fontColor = palette().color(QPalette::WindowText);
+}
+
+Form::~Form() = default;
+
+QSize Form::frameExtra() const
+{
+    return frameGeometry().size() - geometry().size();
+}
+
+int Form::Width() const
+{
+    return width() + frameExtra().width();
+}
+
+int Form::Height() const
+{
+    return height() + frameExtra().height();
+}
+
+void Form::setOuterSize(int w, int h)
+{
+    const QSize extra = frameExtra();
+    resize(w - extra.width(), h - extra.height());
+}
+
+void Form::setClientSize(int w, int h)
+{
+    resize(w, h);
+}
+
+QImage *Form::acquireSurface()
+{
+    if (!isVisible() || isMinimized())
+        return nullptr;
+    const qreal ratio = devicePixelRatioF();
+    const QSize needed = size() * ratio;
+    if (layer_.isNull() || layer_.width() < needed.width() || layer_.height() < needed.height()
+        || layer_.devicePixelRatio() != ratio) {
+        QImage grown(needed.expandedTo(layer_.size()), QImage::Format_ARGB32_Premultiplied);
+        grown.setDevicePixelRatio(ratio);
+        grown.fill(Qt::transparent);
+        if (!layer_.isNull() && layer_.devicePixelRatio() == ratio) {
+            QPainter p(&grown);
+            p.drawImage(QPoint(0, 0), layer_);
+        }
+        layer_ = grown;
+    }
+    return &layer_;
+}
+
+void Form::surfaceChanged(const QRect &area)
+{
+    update(area.adjusted(-2, -2, 2, 2));
+}
+
+void Form::eraseCanvas()
+{
+    if (!layer_.isNull())
+        layer_.fill(Qt::transparent);
+    update();
+}
+
+void Form::paintEvent(QPaintEvent *)
+{
+    if (layer_.isNull())
+        return;
+    QPainter p(this);
+    p.drawImage(QPoint(0, 0), layer_);
+}
+
+void Form::hideEvent(QHideEvent *event)
+{
+    eraseCanvas();
+    QWidget::hideEvent(event);
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    eraseCanvas();
+    QWidget::showEvent(event);
+}
+
+void Form::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange)
+        eraseCanvas();
+    else if (event->type() == QEvent::FontChange)
+        canvas_.font = font();
+    else if (event->type() == QEvent::PaletteChange)
+        canvas_.brushColor = color();
+    QWidget::changeEvent(event);
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    // Closing the main window ends the program at once: nothing to save.
+    event->accept();
+    QCoreApplication::quit();
+}
+
+} // namespace plat

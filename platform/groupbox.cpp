@@ -1,1 +1,10 @@
 #include "platform/groupbox.h"
+
+namespace plat {
+
+GroupBox::GroupBox(QWidget *parent) : QGroupBox(parent)
+{
+    setAutoFillBackground(true);
+}
+
+} // namespace plat

@@ -1,1 +1,78 @@
 #include "platform/hints.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QProxyStyle>
+#include <QToolTip>
+#include <QWidget>
+
+namespace plat {
+
+namespace {
+
+constexpr int HintDelayMs = 500;
+constexpr int HintShowMs = 2500;
+
+class HintStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *ret) const override
+    {
+        if (hint == SH_ToolTip_WakeUpDelay)
+            return HintDelayMs;
+        return QProxyStyle::styleHint(hint, option, widget, ret);
+    }
+};
+
+// Shows a control's hint for its fixed time instead of Qt's text-length rule.
+class HintFilter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return false;
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget || !widget->property("plat.hintSwitch").isValid())
+            return false;
+        auto *help = static_cast<QHelpEvent *>(event);
+        if (showHint(widget) && !hint(widget).isEmpty())
+            QToolTip::showText(help->globalPos(), hint(widget), widget, QRect(), HintShowMs);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+};
+
+} // namespace
+
+void installHintTiming(QApplication &app)
+{
+    app.setStyle(new HintStyle(QStringLiteral("Fusion")));
+    app.installEventFilter(new HintFilter(&app));
+}
+
+void setHint(QWidget *control, const QString &text)
+{
+    control->setProperty("plat.hint", text);
+    control->setToolTip(showHint(control) ? text : QString());
+}
+
+void setShowHint(QWidget *control, bool on)
+{
+    control->setProperty("plat.hintSwitch", on);
+    control->setToolTip(on ? hint(control) : QString());
+}
+
+QString hint(const QWidget *control)
+{
+    return control->property("plat.hint").toString();
+}
+
+bool showHint(const QWidget *control)
+{
+    return control->property("plat.hintSwitch").toBool();
+}
+
+} // namespace plat

@@ -1,1 +1,19 @@
 #pragma once
+
+#include <QString>
+
+class QApplication;
+class QWidget;
+
+namespace plat {
+
+// Hints are tool tips that a control shows only while its own hint switch
+// is on: they appear after 500 ms of rest and go again after 2500 ms.
+void installHintTiming(QApplication &app);
+
+void setHint(QWidget *control, const QString &text);
+void setShowHint(QWidget *control, bool on);
+QString hint(const QWidget *control);
+bool showHint(const QWidget *control);
+
+} // namespace plat

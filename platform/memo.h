@@ -1,1 +1,30 @@
 #pragma once
+
+#include <QPlainTextEdit>
+#include <QStringList>
+
+namespace plat {
+
+// A multi-line text box that wraps at its width. Its text is a list of lines:
+// setting the text replaces them all, adding a line appends one below.
+class Memo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit Memo(QWidget *parent = nullptr);
+
+    QString text() const { return toPlainText(); }
+    void setText(const QString &text);
+    QStringList lines() const;
+    void setLines(const QStringList &lines);
+    void addLine(const QString &line);
+
+    // Replaces the lines with a text file's, in one step; a file that cannot
+    // be opened raises FileOpenError and leaves the memo as it was.
+    void loadFromFile(const QString &fileName);
+
+    QColor color() const;
+    void setColor(const QColor &color);
+    void setVerticalScrollBar(bool on);
+};
+
+} // namespace plat
