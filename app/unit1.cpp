@@ -26,11 +26,14 @@ void resetProgramState()
 
 using namespace rows;
 
-TForm1::TForm1(QWidget *parent) : plat::Form(parent)
+TForm1::TForm1(QWidget *parent, const std::function<void(TForm1 &)> &beforeCreate)
+    : plat::Form(parent)
 {
     Form1 = this;
     createComponents();
     bindHandlers();
+    if (beforeCreate)
+        beforeCreate(*this);
     plat::Application::dispatch([this] { FormCreate(this); });
 }
 

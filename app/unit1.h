@@ -14,6 +14,7 @@
 
 #include <QStringList>
 #include <array>
+#include <functional>
 
 // The lesson's one window. It holds the controls under their design names;
 // every behaviour is one of its event handlers, which delegate the real work
@@ -24,7 +25,10 @@ public:
     // Builds the design layout, binds the handlers (the timers start
     // counting) and runs FormCreate. A failure in FormCreate is reported
     // before the window is shown; the rest of FormCreate is then skipped.
-    explicit TForm1(QWidget *parent = nullptr);
+    // beforeCreate runs after the handlers are bound and before FormCreate,
+    // so that an observer can watch start-up itself.
+    explicit TForm1(QWidget *parent = nullptr,
+                    const std::function<void(TForm1 &)> &beforeCreate = {});
     ~TForm1() override;
 
     // The components, in their declared order.

@@ -36,12 +36,30 @@ int Form::Height() const
 
 void Form::setOuterSize(int w, int h)
 {
-    const QSize extra = frameExtra();
-    resize(w - extra.width(), h - extra.height());
+    wantedOuter_ = QSize(w, h);
+    appliedFrame_ = frameExtra();
+    resize(wantedOuter_ - appliedFrame_);
+}
+
+void Form::keepOuterSize()
+{
+    if (wantedOuter_.isEmpty() || frameExtra() == appliedFrame_)
+        return;
+    appliedFrame_ = frameExtra();
+    resize(wantedOuter_ - appliedFrame_);
+}
+
+bool Form::event(QEvent *event)
+{
+    const bool result = QWidget::event(event);
+    if (event->type() == QEvent::Show || event->type() == QEvent::Move)
+        keepOuterSize();
+    return result;
 }
 
 void Form::setClientSize(int w, int h)
 {
+    wantedOuter_ = QSize();
     resize(w, h);
 }
 

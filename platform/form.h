@@ -38,12 +38,19 @@ protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     QImage *acquireSurface() override;
     void surfaceChanged(const QRect &area) override;
     void eraseCanvas();
     QSize frameExtra() const;
+    void keepOuterSize();
+
+    // The outer size asked for; the frame is known only once the window is
+    // on screen, so the client size is corrected when the frame changes.
+    QSize wantedOuter_;
+    QSize appliedFrame_;
 
     QImage layer_;
     Canvas canvas_;

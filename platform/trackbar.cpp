@@ -20,7 +20,10 @@ TrackBar::TrackBar(QWidget *parent) : QSlider(Qt::Horizontal, parent)
     // Qt reports a user action before it applies it; the change event must
     // see the new position, so it fires on valueChanged, or after the event
     // when the action left the position as it was.
-    connect(this, &QSlider::actionTriggered, this, [this] { actionPending_ = true; });
+    connect(this, &QSlider::actionTriggered, this, [this] {
+        actionPending_ = true;
+        actionSeen_ = true;
+    });
     connect(this, &QSlider::valueChanged, this, [this] {
         actionPending_ = false;
         fireChange();
@@ -48,6 +51,7 @@ void TrackBar::setPosition(int v)
 
 void TrackBar::fireChange()
 {
+    emit changeFired();
     if (onChange)
         Application::dispatch([this] { onChange(this); });
 }
@@ -63,8 +67,9 @@ void TrackBar::flushUserNotification()
 void TrackBar::keyPressEvent(QKeyEvent *event)
 {
     actionPending_ = false;
+    actionSeen_ = false;
     QSlider::keyPressEvent(event);
-    if (actionPending_)
+    if (actionSeen_)
         keyScrolling_ = true;
     flushUserNotification();
 }

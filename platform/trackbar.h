@@ -25,6 +25,10 @@ public:
 
     std::function<void(QObject *sender)> onChange;
 
+signals:
+    // Emitted each time the change event fires, just before its handler runs.
+    void changeFired();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
@@ -38,6 +42,7 @@ private:
     void flushUserNotification();
 
     bool actionPending_ = false;
+    bool actionSeen_ = false;
     bool keyScrolling_ = false;
     bool mouseScrolling_ = false;
 };

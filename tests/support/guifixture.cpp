@@ -57,7 +57,7 @@ void GuiFixture::start(const Options &options)
     });
     plat::Random::instance().seed(options.seed);
     Unit1::resetProgramState();
-    form_ = std::make_unique<TForm1>();
+    form_ = std::make_unique<TForm1>(nullptr, options.beforeCreate);
     if (options.show) {
         form_->show();
         QVERIFY(QTest::qWaitForWindowExposed(form_.get()));

@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 namespace testing {
@@ -29,6 +30,8 @@ public:
         bool help = true;
         quint64 seed = 12345;
         bool show = true;
+        // Runs inside the window's construction, just before FormCreate.
+        std::function<void(TForm1 &)> beforeCreate;
     };
 
     GuiFixture();
