@@ -1,0 +1,248 @@
+// The five operations, driven by real clicks on the real window.
+#include "support/guifixture.h"
+
+#include "listing/listings.h"
+#include "platform/random.h"
+
+#include <QtTest>
+
+using testing::GuiFixture;
+
+namespace {
+
+void typeInput(TForm1 *form, const QString &text)
+{
+    form->Edit14->setFocus();
+    form->Edit14->selectAll();
+    QTest::keyClick(form->Edit14, Qt::Key_Delete);
+    QTest::keyClicks(form->Edit14, text);
+    QCOMPARE(form->Edit14->text(), text);
+}
+
+void setRange(TForm1 *form, int L, int U)
+{
+    form->TrackBar2->setPosition(U);
+    form->TrackBar1->setPosition(L);
+}
+
+void click(QAbstractButton *button)
+{
+    QVERIFY(button->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void setCells(const model::Cells &cells)
+{
+    Unit1::vars.Pole = cells;
+    UpdateValueColumn();
+}
+
+QStringList valueTexts(TForm1 *form)
+{
+    QStringList texts;
+    for (int k = 0; k < model::CellCount; ++k)
+        texts << form->valueBox(k)->text();
+    return texts;
+}
+
+const model::Cells Numbered{10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
+
+} // namespace
+
+class TestOperations : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { testing::initGuiTests(); }
+
+    void writeCell_data();
+    void writeCell();
+    void readCell();
+    void rejectedWriteChangesNothing_data();
+    void rejectedWriteChangesNothing();
+    void rejectedWriteKeepsHelpText();
+    void zeroFillOnSubRange();
+    void randomFillDrawsFromTheOneGenerator();
+    void reverseSubRangeAndBack();
+    void secondWriteDoesNotPostponeTimer1();
+};
+
+void TestOperations::writeCell_data()
+{
+    QTest::addColumn<int>("k");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("value");
+    QTest::newRow("cell 0, decimal") << 0 << "55" << 55;
+    QTest::newRow("cell 3, leading spaces") << 3 << "  17" << 17;
+    QTest::newRow("cell 10, negative hex") << 10 << "-$10" << -16;
+    QTest::newRow("cell 7, lowest value") << 7 << "-2147483648" << -2147483647 - 1;
+}
+
+void TestOperations::writeCell()
+{
+    QFETCH(int, k);
+    QFETCH(QString, input);
+    QFETCH(int, value);
+    GuiFixture f;
+    TForm1 *form = f.form();
+    form->Label4->setCaption(Unit1::HelpHeading);
+    typeInput(form, input);
+    click(form->writeButton(k));
+
+    QVERIFY(f.errors.isEmpty());
+    QCOMPARE(Unit1::vars.Pole[k], value);
+    QCOMPARE(form->valueBox(k)->text(), QString::number(value));
+    QCOMPARE(form->Memo1->lines(), listing::writeCell(0, 10, k));
+    QCOMPARE(form->Label4->caption(), Unit1::FragmentHeading);
+    QVERIFY(form->Timer1->enabled());
+    for (int other = 0; other < model::CellCount; ++other)
+        if (other != k)
+            QCOMPARE(Unit1::vars.Pole[other], 0);
+}
+
+void TestOperations::readCell()
+{
+    GuiFixture f;
+    TForm1 *form = f.form();
+    setRange(form, 2, 6);
+    setCells(Numbered);
+    const QImage chartBefore = form->Image1->bitmap();
+    form->Timer1->setEnabled(false);
+
+    click(form->readButton(3));
+    QCOMPARE(form->Edit15->text(), QStringLiteral("13"));
+    QCOMPARE(form->Memo1->lines(), listing::readCell(2, 6, 3));
+    // A read changes no cell, draws nothing and leaves Timer1 alone.
+    QCOMPARE(Unit1::vars.Pole, Numbered);
+    QCOMPARE(form->Image1->bitmap(), chartBefore);
+    QVERIFY(!form->Timer1->enabled());
+
+    // The output box keeps the value read even when the cell changes later.
+    click(form->Button24);
+    QCOMPARE(form->Edit15->text(), QStringLiteral("13"));
+    click(form->readButton(3));
+    QCOMPARE(form->Edit15->text(), QStringLiteral("0"));
+}
+
+void TestOperations::rejectedWriteChangesNothing_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::newRow("trailing space") << "17 ";
+    QTest::newRow("empty") << "";
+    QTest::newRow("decimal point") << "1.5";
+    QTest::newRow("too large") << "2147483648";
+    QTest::newRow("sign then space") << "- 5";
+}
+
+void TestOperations::rejectedWriteChangesNothing()
+{
+    QFETCH(QString, input);
+    GuiFixture f;
+    TForm1 *form = f.form();
+    setCells(Numbered);
+    click(form->readButton(4));
+    const QStringList memoBefore = form->Memo1->lines();
+    const QImage chartBefore = form->Image1->bitmap();
+    form->Timer1->setEnabled(false);
+    form->Label4->setCaption(Unit1::HelpHeading);
+    typeInput(form, input);
+
+    click(form->writeButton(4));
+    QCOMPARE(f.errors.size(), 1);
+    QCOMPARE(f.errors[0].message,
+             QStringLiteral("''%1'' is not a valid integer value.").arg(input));
+    QCOMPARE(Unit1::vars.Pole, Numbered);
+    QCOMPARE(valueTexts(form).at(4), QStringLiteral("14"));
+    QCOMPARE(form->Memo1->lines(), memoBefore);
+    QCOMPARE(form->Image1->bitmap(), chartBefore);
+    QVERIFY(!form->Timer1->enabled());
+    QCOMPARE(form->Edit14->text(), input);
+    // Only the first step ran: the heading is back.
+    QCOMPARE(form->Label4->caption(), Unit1::FragmentHeading);
+}
+
+void TestOperations::rejectedWriteKeepsHelpText()
+{
+    GuiFixture f;
+    TForm1 *form = f.form();
+    click(form->Button1);
+    QCOMPARE(form->Label4->caption(), Unit1::HelpHeading);
+    const QStringList help = form->Memo1->lines();
+    QVERIFY(help.size() > 2);
+    typeInput(form, QStringLiteral("abc"));
+    click(form->writeButton(0));
+    QCOMPARE(f.errors.size(), 1);
+    QCOMPARE(form->Label4->caption(), Unit1::FragmentHeading);
+    QCOMPARE(form->Memo1->lines(), help);
+
+    // A good write then replaces the help text with its listing.
+    typeInput(form, QStringLiteral("8"));
+    click(form->writeButton(0));
+    QCOMPARE(form->Memo1->lines(), listing::writeCell(0, 10, 0));
+}
+
+void TestOperations::zeroFillOnSubRange()
+{
+    GuiFixture f;
+    TForm1 *form = f.form();
+    setCells(Numbered);
+    setRange(form, 3, 5);
+    click(form->Button24);
+    const model::Cells expected{10, 11, 12, 0, 0, 0, 16, 17, 18, 19, 20};
+    QCOMPARE(Unit1::vars.Pole, expected);
+    QCOMPARE(form->valueBox(4)->text(), QStringLiteral("0"));
+    QCOMPARE(form->Memo1->lines(), listing::zeroFill(3, 5));
+}
+
+void TestOperations::randomFillDrawsFromTheOneGenerator()
+{
+    GuiFixture f;
+    TForm1 *form = f.form();
+    setCells(Numbered);
+    setRange(form, 2, 8);
+    plat::Random::instance().seed(777);
+    click(form->Button25);
+
+    plat::Random::instance().seed(777);
+    model::Cells expected = Numbered;
+    for (int k = 2; k <= 8; ++k)
+        expected[k] = plat::random(100);
+    QCOMPARE(Unit1::vars.Pole, expected);
+    for (int k = 0; k < model::CellCount; ++k)
+        QCOMPARE(form->valueBox(k)->text(), QString::number(expected[k]));
+    QCOMPARE(form->Memo1->lines(), listing::randomFill(2, 8));
+}
+
+void TestOperations::reverseSubRangeAndBack()
+{
+    GuiFixture f;
+    TForm1 *form = f.form();
+    setCells({0, 0, 1, 2, 3, 4, 5, 0, 0, 0, 0});
+    setRange(form, 2, 6);
+    click(form->Button26);
+    const model::Cells reversed{0, 0, 5, 4, 3, 2, 1, 0, 0, 0, 0};
+    QCOMPARE(Unit1::vars.Pole, reversed);
+    QCOMPARE(form->Memo1->lines(), listing::reverse(2, 6));
+    QCOMPARE(valueTexts(form).mid(2, 5),
+             QStringList({"5", "4", "3", "2", "1"}));
+    click(form->Button26);
+    QCOMPARE(Unit1::vars.Pole, (model::Cells{0, 0, 1, 2, 3, 4, 5, 0, 0, 0, 0}));
+}
+
+void TestOperations::secondWriteDoesNotPostponeTimer1()
+{
+    GuiFixture f;
+    TForm1 *form = f.form();
+    form->Timer1->setEnabled(false);
+    typeInput(form, QStringLiteral("5"));
+    click(form->writeButton(1));
+    QVERIFY(form->Timer1->isCounting());
+    QTest::qWait(300);
+    const int left = form->Timer1->remainingMs();
+    QVERIFY2(left <= 750, qPrintable(QString::number(left)));
+    click(form->writeButton(2));
+    // The countdown went on instead of starting again at 1000 ms.
+    QVERIFY2(form->Timer1->remainingMs() <= left, qPrintable(QString::number(form->Timer1->remainingMs())));
+}
+
+QTEST_MAIN(TestOperations)
+#include "tst_operations.moc"
