@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <algorithm>
 
 namespace plat {
 
@@ -28,6 +30,17 @@ QFont windowFont()
     font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans")});
     font.setPixelSize(11);
     return font;
+}
+
+} // namespace plat
+
+namespace plat {
+
+int lineHeight(const QFont &font)
+{
+    const QFontMetrics fm(font);
+    const int pixels = font.pixelSize() > 0 ? font.pixelSize() : fm.height();
+    return std::max(fm.height(), (pixels * 13 + 5) / 11);
 }
 
 } // namespace plat

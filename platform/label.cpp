@@ -1,5 +1,7 @@
 #include "platform/label.h"
 
+#include "platform/fonts.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -31,10 +33,7 @@ void Label::setWordWrap(bool on)
 
 int Label::lineHeight() const
 {
-    // The line box of the classic system font metrics: ascent and descent
-    // rounded up separately, as the window's text lines are laid out.
-    const QFontMetrics fm(font());
-    return std::max(fm.height(), fm.ascent() + fm.descent());
+    return plat::lineHeight(font());
 }
 
 void Label::adjustBounds()
@@ -71,8 +70,10 @@ void Label::paintEvent(QPaintEvent *)
     p.setPen(palette().color(QPalette::WindowText));
     const QFontMetrics fm(font());
     const int h = lineHeight();
+    // Glyphs sit at the bottom of their line box, above the descent.
+    const int baseline = h - fm.descent();
     for (int n = 0; n < lines_.size(); ++n)
-        p.drawText(0, n * h + fm.ascent(), lines_[n]);
+        p.drawText(0, n * h + baseline, lines_[n]);
 }
 
 void Label::changeEvent(QEvent *event)

@@ -1,23 +1,32 @@
 #include "platform/memo.h"
 
+#include "platform/fonts.h"
 #include "platform/textfile.h"
+
+#include <QEvent>
+#include <QTextBlock>
+#include <QTextCursor>
 
 namespace plat {
 
-Memo::Memo(QWidget *parent) : QPlainTextEdit(parent)
+Memo::Memo(QWidget *parent) : QTextEdit(parent)
 {
-    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setAcceptRichText(false);
+    setLineWrapMode(QTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
     setUndoRedoEnabled(false);
+    document()->setDocumentMargin(2);
 }
 
 void Memo::setText(const QString &text)
 {
-    if (text != toPlainText())
-        setPlainText(text);
+    if (text == toPlainText())
+        return;
+    setPlainText(text);
+    applyLineHeight();
 }
 
 QStringList Memo::lines() const
@@ -35,10 +44,15 @@ void Memo::setLines(const QStringList &lines)
 
 void Memo::addLine(const QString &line)
 {
-    if (document()->isEmpty())
-        setPlainText(line);
-    else
-        appendPlainText(line);
+    if (document()->isEmpty()) {
+        setText(line);
+        return;
+    }
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertBlock();
+    cursor.insertText(line);
+    applyLineHeight();
 }
 
 void Memo::loadFromFile(const QString &fileName)
@@ -61,6 +75,23 @@ void Memo::setColor(const QColor &color)
 void Memo::setVerticalScrollBar(bool on)
 {
     setVerticalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+void Memo::applyLineHeight()
+{
+    const qreal height = plat::lineHeight(font());
+    QTextBlockFormat format;
+    format.setLineHeight(height, QTextBlockFormat::FixedHeight);
+    QTextCursor cursor(document());
+    cursor.select(QTextCursor::Document);
+    cursor.mergeBlockFormat(format);
+}
+
+void Memo::changeEvent(QEvent *event)
+{
+    QTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        applyLineHeight();
 }
 
 } // namespace plat

@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QPlainTextEdit>
 #include <QStringList>
+#include <QTextEdit>
 
 namespace plat {
 
-// A multi-line text box that wraps at its width. Its text is a list of lines:
-// setting the text replaces them all, adding a line appends one below.
-class Memo : public QPlainTextEdit {
+// A multi-line plain-text box that wraps at its width. Its text is a list of
+// lines: setting the text replaces them all, adding a line appends one below.
+// Lines are laid out at the window font's classic line height.
+class Memo : public QTextEdit {
     Q_OBJECT
 public:
     explicit Memo(QWidget *parent = nullptr);
@@ -25,6 +26,12 @@ public:
     QColor color() const;
     void setColor(const QColor &color);
     void setVerticalScrollBar(bool on);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void applyLineHeight();
 };
 
 } // namespace plat
