@@ -46,7 +46,7 @@ void Application::reportException(std::exception_ptr failure)
     if (reporter())
         reporter()(title(), message);
     else
-        ErrorBox::show(title(), message);
+        ErrorBox::showModal(title(), message);
 }
 
 void Application::setReporter(Reporter r)

@@ -12,7 +12,7 @@ ErrorBox::ErrorBox(const QString &title, const QString &message, QWidget *parent
     setObjectName(QStringLiteral("ErrorBox"));
 }
 
-void ErrorBox::show(const QString &title, const QString &message)
+void ErrorBox::showModal(const QString &title, const QString &message)
 {
     ErrorBox box(title, message, QApplication::activeWindow());
     box.exec();

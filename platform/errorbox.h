@@ -12,7 +12,7 @@ class ErrorBox : public QMessageBox {
 public:
     ErrorBox(const QString &title, const QString &message, QWidget *parent = nullptr);
 
-    static void show(const QString &title, const QString &message);
+    static void showModal(const QString &title, const QString &message);
     QString clipboardText() const;
 
 protected:
