@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cstdlib>
 
 namespace plat {
 
@@ -13,6 +14,73 @@ void Canvas::moveTo(int x, int y)
     penPos_ = QPoint(x, y);
 }
 
+namespace {
+
+// Windows leaves out the last pixel of a thin line whichever way it runs;
+// Qt's own thin lines drop the pixel at the lower or right end instead, so a
+// line drawn upwards would lose its start. Returns the area touched.
+QRect drawThinLine(QPainter &p, QPoint from, QPoint to, const QColor &color)
+{
+    const QPoint d = to - from;
+    if (d.isNull())
+        return {};
+    const int dx = std::abs(d.x());
+    const int dy = std::abs(d.y());
+    const int sx = d.x() > 0 ? 1 : d.x() < 0 ? -1 : 0;
+    const int sy = d.y() > 0 ? 1 : d.y() < 0 ? -1 : 0;
+    const QPoint last = to - QPoint(sx, sy) * (dx == 0 || dy == 0 ? 1 : 0);
+    if (dx == 0 || dy == 0) {
+        const QRect span(QPoint(std::min(from.x(), last.x()), std::min(from.y(), last.y())),
+                         QPoint(std::max(from.x(), last.x()), std::max(from.y(), last.y())));
+        p.fillRect(span, color);
+        return span;
+    }
+    constexpr int LongestStepped = 1 << 16;
+    if (std::max(dx, dy) > LongestStepped) {
+        // Far beyond any surface: let Qt clip it rather than step through it.
+        QPen qpen(color, 1);
+        qpen.setCapStyle(Qt::FlatCap);
+        p.setPen(qpen);
+        p.drawLine(from, to);
+        return QRect(from, to).normalized().adjusted(-1, -1, 1, 1);
+    }
+    QList<QPoint> points;
+    points.reserve(std::max(dx, dy));
+    int x = from.x();
+    int y = from.y();
+    int err = dx - dy;
+    while (QPoint(x, y) != to) {
+        points.append(QPoint(x, y));
+        const int e2 = 2 * err;
+        if (e2 > -dy) {
+            err -= dy;
+            x += sx;
+        }
+        if (e2 < dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+    p.setPen(QPen(color, 1));
+    p.drawPoints(points.constData(), static_cast<int>(points.size()));
+    return QRect(from, to).normalized().adjusted(-1, -1, 1, 1);
+}
+
+// Every pixel whose centre lies within the pen's round end.
+void fillDisc(QPainter &p, QPoint centre, int width, const QColor &color)
+{
+    const double radius = width / 2.0;
+    const int reach = width / 2;
+    for (int dy = -reach; dy <= reach; ++dy) {
+        int dx = reach;
+        while (dx > 0 && dx * dx + dy * dy > radius * radius)
+            --dx;
+        p.fillRect(QRect(centre.x() - dx, centre.y() + dy, 2 * dx + 1, 1), color);
+    }
+}
+
+} // namespace
+
 void Canvas::lineTo(int x, int y)
 {
     const QPoint from = penPos_;
@@ -21,18 +89,26 @@ void Canvas::lineTo(int x, int y)
     if (!image)
         return;
     QPainter p(image);
-    QPen qpen(pen.color, std::max(1, pen.width));
-    // A thin line leaves out its end point; a wide one has round ends.
     if (pen.width <= 1) {
-        qpen.setCapStyle(Qt::FlatCap);
-    } else {
-        qpen.setCapStyle(Qt::RoundCap);
-        qpen.setJoinStyle(Qt::RoundJoin);
+        const QRect touched = drawThinLine(p, from, penPos_, pen.color);
+        p.end();
+        if (!touched.isNull())
+            surface_->surfaceChanged(touched);
+        return;
     }
+    // A wide line is centred on its path (Qt's aliased wide lines cover the
+    // same pixels as a Windows pen). Its round ends are discs of the pen's
+    // width on both end points: Qt's own round caps come out lopsided when
+    // aliased, and the corners of the lesson's figure would lose a pixel.
+    QPen qpen(pen.color, pen.width);
+    qpen.setCapStyle(Qt::FlatCap);
     p.setPen(qpen);
-    p.drawLine(from, penPos_);
+    if (from != penPos_)
+        p.drawLine(from, penPos_);
+    fillDisc(p, from, pen.width, pen.color);
+    fillDisc(p, penPos_, pen.width, pen.color);
     p.end();
-    const int grow = std::max(1, pen.width);
+    const int grow = pen.width;
     surface_->surfaceChanged(QRect(from, penPos_).normalized().adjusted(-grow, -grow, grow, grow));
 }
 

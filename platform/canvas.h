@@ -39,6 +39,8 @@ public:
 
     QPoint penPos() const { return penPos_; }
     void moveTo(int x, int y);
+    // A pen 1 pixel wide leaves out the end point, whichever way the line
+    // runs; a wider one is centred on the line and has round ends.
     void lineTo(int x, int y);
 
     // Corners in any order. The pen covers the border of x1..x2-1 by

@@ -1,0 +1,462 @@
+#include "support/guifixture.h"
+
+#include "drawing/banner.h"
+#include "platform/random.h"
+#include "platform/textfile.h"
+
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QtTest>
+
+// The chart, the data-flow figure, the help button and the banner on the
+// real window: what the handlers draw, where it shows and when it goes.
+namespace {
+
+const QColor ChartBackground(255, 255, 225);
+const QColor BarFill(155, 0, 0);
+const QColor Black(0, 0, 0);
+const QColor Blue(0, 0, 255);
+
+// Pixels of blue text in the title's band of the chart.
+int titleInk(const QImage &chart)
+{
+    int n = 0;
+    for (int y = 3; y < 18; ++y)
+        for (int x = 12; x < chart.width() - 1; ++x) {
+            const QColor c = chart.pixelColor(x, y);
+            n += c.blue() == 255 && c.red() == c.green() && c.red() < 255;
+        }
+    return n;
+}
+
+// Colours in the label box of cell k other than the chart's background.
+QSet<QRgb> labelInk(const QImage &chart, int k)
+{
+    QSet<QRgb> ink;
+    for (int y = 141; y < 153; ++y)
+        for (int x = 14 * k + 12; x < 14 * k + 25; ++x)
+            if (chart.pixelColor(x, y) != ChartBackground)
+                ink.insert(chart.pixel(x, y));
+    return ink;
+}
+
+// Whether the ink has the green of a test's own text colour, antialiased
+// onto the pale background or not.
+bool greenInk(const QSet<QRgb> &ink)
+{
+    for (QRgb c : ink)
+        if (qGreen(c) > qRed(c) + 40)
+            return true;
+    return false;
+}
+
+bool isBlue(QColor c)
+{
+    return c == Blue;
+}
+
+QImage screen(TForm1 *form)
+{
+    return form->grab().toImage();
+}
+
+bool layerIsEmpty(TForm1 *form)
+{
+    const QImage layer = form->canvasLayer();
+    for (int y = 0; y < layer.height(); ++y)
+        for (int x = 0; x < layer.width(); ++x)
+            if (qAlpha(layer.pixel(x, y)) != 0)
+                return false;
+    return true;
+}
+
+void click(QWidget *button)
+{
+    QVERIFY(button->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+} // namespace
+
+class TestDrawingGui : public QObject {
+    Q_OBJECT
+private slots:
+    void chartShowsAWrittenValue_data();
+    void chartShowsAWrittenValue();
+    void titleTickTurnsLabelsBlack();
+    void chartFollowsTheTrackBars();
+
+    void figureShowsOnlyBetweenControls();
+    void helpDrawsWithThePenOfTheMoment();
+    void figureIsErased_data();
+    void figureIsErased();
+    void timer1IsOneShotAndAWriteArmsIt();
+
+    void help_data();
+    void help();
+
+    void bannerTypesAlongTheBottom();
+    void timersDriveTheDrawings();
+};
+
+// ---------------------------------------------------------------- chart
+
+void TestDrawingGui::chartShowsAWrittenValue_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<int>("firstRow");
+    QTest::addColumn<int>("lastRow");
+
+    QTest::newRow("50 into cell 3") << "50" << 3 << 91 << 138;
+    QTest::newRow("-5 into cell 0") << "-5" << 0 << 141 << 143;
+    QTest::newRow("1000 into cell 10") << "1000" << 10 << 0 << 138;
+    QTest::newRow("smallest 32-bit into cell 7") << "-2147483648" << 7 << 141 << 155;
+    QTest::newRow("largest 32-bit into cell 1") << "2147483647" << 1 << 0 << 138;
+}
+
+void TestDrawingGui::chartShowsAWrittenValue()
+{
+    QFETCH(QString, input);
+    QFETCH(int, k);
+    QFETCH(int, firstRow); // the filled rows of the bar, outline excluded
+    QFETCH(int, lastRow);
+
+    testing::GuiFixture fx;
+    TForm1 *form = fx.form();
+    form->Timer2Timer(form);
+    QVERIFY(titleInk(form->Image1->bitmap()) > 0);
+
+    form->Edit14->setText(input);
+    click(form->writeButton(k));
+    QVERIFY(fx.errors.isEmpty());
+    QCOMPARE(QString::number(Unit1::vars.Pole[k]), input);
+
+    // Redrawn at once, without the title.
+    QImage chart = form->Image1->bitmap();
+    QCOMPARE(chart.size(), QSize(178, 156));
+    QCOMPARE(titleInk(chart), 0);
+    const int mid = 14 * k + 16;
+    for (int y = firstRow; y <= lastRow; ++y)
+        QCOMPARE(chart.pixelColor(mid, y), BarFill);
+    QCOMPARE(chart.pixelColor(14 * k + 14, (firstRow + lastRow) / 2), Black);
+    QCOMPARE(chart.pixelColor(14 * k + 19, (firstRow + lastRow) / 2), ChartBackground);
+    if (firstRow > 1)
+        QCOMPARE(chart.pixelColor(mid, firstRow - 2), ChartBackground);
+    QCOMPARE(chart.pixelColor(14 * k + 2, 100), ChartBackground); // left of the bar
+
+    // The next tick brings the title back over the same chart.
+    form->Timer2Timer(form);
+    chart = form->Image1->bitmap();
+    QVERIFY(titleInk(chart) > 0);
+    QCOMPARE(chart.pixelColor(mid, lastRow), BarFill);
+}
+
+void TestDrawingGui::titleTickTurnsLabelsBlack()
+{
+    testing::GuiFixture fx;
+    TForm1 *form = fx.form();
+    // Before the first tick the labels take the canvas's own text colour;
+    // a green one stands for a system whose window text is not black.
+    form->Image1->canvas().fontColor = QColor(0, 160, 0);
+    DrawBarChart();
+    QVERIFY(greenInk(labelInk(form->Image1->bitmap(), 4)));
+
+    // The tick's own chart still has the old colour; the title leaves the
+    // font black for every chart after it.
+    form->Timer2Timer(form);
+    QCOMPARE(form->Image1->canvas().fontColor, Black);
+    QVERIFY(greenInk(labelInk(form->Image1->bitmap(), 4)));
+    DrawBarChart();
+    const QSet<QRgb> ink = labelInk(form->Image1->bitmap(), 4);
+    QVERIFY(!ink.isEmpty());
+    QVERIFY(!greenInk(ink));
+    for (QRgb c : ink)
+        QCOMPARE(qRed(c), qGreen(c)); // black blended onto the pale yellow
+    QCOMPARE(Unit1::vars.i, 11);
+}
+
+void TestDrawingGui::chartFollowsTheTrackBars()
+{
+    testing::GuiFixture fx;
+    TForm1 *form = fx.form();
+    Unit1::vars.Pole.fill(30);
+    testing::dragThumb(form->TrackBar1, 3);
+    testing::dragThumb(form->TrackBar2, 5);
+    QCOMPARE(form->TrackBar1->Position(), 3);
+    QCOMPARE(form->TrackBar2->Position(), 5);
+
+    const QImage chart = form->Image1->bitmap();
+    for (int k = 0; k <= 10; ++k) {
+        const bool inside = k >= 3 && k <= 5;
+        QCOMPARE(!labelInk(chart, k).isEmpty(), inside);
+        QCOMPARE(chart.pixelColor(14 * k + 16, 125), inside ? BarFill : ChartBackground);
+    }
+    QCOMPARE(Unit1::vars.i, 6);
+}
+
+// ---------------------------------------------------------------- figure
+
+void TestDrawingGui::figureShowsOnlyBetweenControls()
+{
+    testing::GuiFixture fx;
+    TForm1 *form = fx.form();
+    QCOMPARE(form->GroupBox4->geometry(), QRect(202, 260, 81, 297));
+    QCOMPARE(form->GroupBox2->x(), 350);
+
+    plat::Random::instance().seed(4242);
+    const int nextInput = plat::random(100);
+    plat::Random::instance().seed(4242);
+    form->Timer1Timer(form);
+    QCOMPARE(form->Edit14->text(), QString::number(nextInput));
+    QVERIFY(!form->Timer1->enabled());
+    QCOMPARE(Unit1::vars.i, 11);
+
+    const QImage shot = screen(form);
+    const QImage layer = form->canvasLayer();
+    // The risers, 3 pixels wide, in the gaps between the groups.
+    for (int y : {300, 330, 500}) {
+        for (int x : {309, 310, 311, 669, 670, 671})
+            QVERIFY2(isBlue(shot.pixelColor(x, y)), qPrintable(QStringLiteral("(%1,%2)").arg(x).arg(y)));
+        for (int x : {308, 312, 668, 672})
+            QVERIFY(!isBlue(shot.pixelColor(x, y)));
+    }
+    // Base line and rungs show between the groups.
+    QVERIFY(isBlue(shot.pixelColor(330, 414)));
+    QVERIFY(isBlue(shot.pixelColor(440, 294)));
+    QVERIFY(isBlue(shot.pixelColor(540, 534)));
+    QVERIFY(isBlue(shot.pixelColor(690, 414)));
+    // Under a group they are drawn but hidden.
+    for (QPoint p : {QPoint(470, 414), QPoint(390, 318), QPoint(590, 462), QPoint(240, 414)}) {
+        QVERIFY(isBlue(layer.pixelColor(p)));
+        QVERIFY(!isBlue(shot.pixelColor(p)));
+    }
+    // Nothing right of the right riser but the base line.
+    QVERIFY(!isBlue(layer.pixelColor(690, 318)));
+}
+
+void TestDrawingGui::helpDrawsWithThePenOfTheMoment()
+{
+    testing::GuiFixture::Options opt;
+    opt.show = false;
+    testing::GuiFixture fx(opt);
+    TForm1 *form = fx.form();
+    // Held back, Timer1 has not ticked yet: the pen is the thin black one.
+    form->Timer1->setEnabled(false);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+
+    click(form->Button1);
+    QImage shot = screen(form);
+    QCOMPARE(shot.pixelColor(310, 300), Black);
+    QVERIFY(shot.pixelColor(309, 300) != Black);
+    QVERIFY(shot.pixelColor(311, 300) != Black);
+
+    // From the first tick on the pen is blue and 3 wide, for the help too.
+    form->Timer1Timer(form);
+    form->hide();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QVERIFY(layerIsEmpty(form));
+    click(form->Button1);
+    shot = screen(form);
+    for (int x : {309, 310, 311})
+        QVERIFY(isBlue(shot.pixelColor(x, 300)));
+}
+
+void TestDrawingGui::figureIsErased_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("hidden and shown") << "hide";
+    QTest::newRow("minimised and restored") << "minimise";
+    QTest::newRow("drawn while hidden") << "draw hidden";
+}
+
+void TestDrawingGui::figureIsErased()
+{
+    QFETCH(QString, how);
+    testing::GuiFixture fx;
+    TForm1 *form = fx.form();
+    form->Timer3->setEnabled(false);
+
+    if (how == QLatin1String("draw hidden")) {
+        form->hide();
+        form->Timer1Timer(form);
+        form->Timer3Timer(form);
+        form->show();
+    } else {
+        form->Timer1Timer(form);
+        form->Timer3Timer(form);
+        QVERIFY(isBlue(screen(form).pixelColor(310, 300)));
+        if (how == QLatin1String("hide")) {
+            form->hide();
+            form->show();
+        } else {
+            form->showMinimized();
+            QTRY_VERIFY(form->isMinimized());
+            form->showNormal();
+            QTRY_VERIFY(!form->isMinimized());
+        }
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    // Figure and banner are gone, and nothing draws them again.
+    QVERIFY(layerIsEmpty(form));
+    QVERIFY(!isBlue(screen(form).pixelColor(310, 300)));
+    QCOMPARE(form->canvas().pen.width, 3); // the pen itself stays
+}
+
+void TestDrawingGui::timer1IsOneShotAndAWriteArmsIt()
+{
+    testing::GuiFixture fx;
+    TForm1 *form = fx.form();
+    form->Timer1Timer(form);
+    QVERIFY(!form->Timer1->enabled());
+    QVERIFY(!form->Timer1->isCounting());
+
+    // Reads, fills and range changes do not arm it.
+    click(form->readButton(2));
+    click(form->Button25);
+    testing::dragThumb(form->TrackBar1, 2);
+    QVERIFY(!form->Timer1->enabled());
+
+    form->Edit14->setText(QStringLiteral("55"));
+    click(form->writeButton(3));
+    QVERIFY(form->Timer1->enabled());
+    QVERIFY(form->Timer1->isCounting());
+    const int first = form->Timer1->remainingMs();
+    QVERIFY(first > 0 && first <= 1000);
+
+    // A second write goes on with the same countdown.
+    QTest::qSleep(40);
+    click(form->writeButton(4));
+    QCOMPARE(Unit1::vars.Pole[4], 55);
+    QVERIFY(form->Timer1->isCounting());
+    QVERIFY(form->Timer1->remainingMs() < first);
+
+    form->Timer1Timer(form);
+    QVERIFY(!form->Timer1->enabled());
+    QVERIFY(!form->Timer1->isCounting());
+}
+
+// ---------------------------------------------------------------- help
+
+void TestDrawingGui::help_data()
+{
+    QTest::addColumn<bool>("present");
+    QTest::newRow("help file present") << true;
+    QTest::newRow("help file missing") << false;
+}
+
+void TestDrawingGui::help()
+{
+    QFETCH(bool, present);
+    testing::GuiFixture::Options opt;
+    opt.help = present;
+    testing::GuiFixture fx(opt);
+    TForm1 *form = fx.form();
+    form->Timer1->setEnabled(false);
+    const QString before = form->Memo1->text();
+    QVERIFY(!before.isEmpty());
+
+    click(form->Button1);
+    QCOMPARE(form->Label4->caption(), QStringLiteral("Nápověda k tématu pole proměnných:"));
+    QVERIFY(qAlpha(form->canvasLayer().pixel(310, 300)) != 0); // the figure comes first
+
+    const QString path = QFileInfo(fx.workDir()).canonicalFilePath()
+        + QStringLiteral("/StPoleNapoveda1.txt");
+    if (present) {
+        QVERIFY(fx.errors.isEmpty());
+        const QStringList expected = plat::loadTextFileLines(path);
+        QVERIFY(expected.size() > 3);
+        QCOMPARE(form->Memo1->lines(), expected);
+        // Each click reads the file again.
+        form->Memo1->setText(QStringLiteral("changed"));
+        click(form->Button1);
+        QCOMPARE(form->Memo1->lines(), expected);
+    } else {
+        QCOMPARE(fx.errors.size(), 1);
+        QCOMPARE(fx.errors.first().message,
+                 QStringLiteral("Cannot open file \"%1\". No such file or directory.").arg(path));
+        QCOMPARE(form->Memo1->text(), before);
+    }
+
+    // A range change takes the heading and the memo back.
+    testing::dragThumb(form->TrackBar1, 1);
+    QCOMPARE(form->Label4->caption(), QStringLiteral("Aktuální fragment programu:"));
+    QCOMPARE(form->Memo1->lines().first(), QStringLiteral("var"));
+}
+
+// ---------------------------------------------------------------- banner
+
+void TestDrawingGui::bannerTypesAlongTheBottom()
+{
+    testing::GuiFixture fx;
+    TForm1 *form = fx.form();
+    form->Timer3->setEnabled(false);
+    Unit1::banner = drawing::BannerState{};
+    const QColor face = form->color();
+    const QColor textColour = form->canvas().fontColor;
+
+    const int top = form->Height() - 51;
+    for (int tick = 1; tick <= 20; ++tick) {
+        form->Timer3Timer(form);
+        QCOMPARE(Unit1::banner.BannerPos, tick);
+        QCOMPARE(form->canvasLayer().pixelColor(tick * 8, top), face);
+        QCOMPARE(qAlpha(form->canvasLayer().pixel(tick * 8, top - 1)), 0);
+    }
+    QCOMPARE(Unit1::banner.BannerText, drawing::CreditText);
+    QCOMPARE(form->canvas().fontColor, textColour);
+    QCOMPARE(QFontInfo(form->canvas().font).family(), QStringLiteral("Liberation Mono"));
+    QCOMPARE(form->canvas().font.pixelSize(), form->font().pixelSize());
+
+    // It shows on the window's surface, and the first letter is inked.
+    const QImage shot = screen(form);
+    bool inked = false;
+    for (int y = top; y < top + 11; ++y)
+        for (int x = 8; x < 15; ++x)
+            inked = inked || shot.pixelColor(x, y).lightness() < 100;
+    QVERIFY(inked);
+
+    // Tick 21 starts over in a shade drawn from the program's generator.
+    quint64 seed = 1;
+    int shade = 0;
+    for (;; ++seed) {
+        plat::Random::instance().seed(seed);
+        shade = plat::random(256);
+        if (shade >= 160)
+            break;
+    }
+    plat::Random::instance().seed(seed);
+    form->Timer3Timer(form);
+    QCOMPARE(Unit1::banner.BannerPos, 1);
+    QCOMPARE(form->canvas().fontColor, QColor(shade, 0, 0));
+    const QImage layer = form->canvasLayer();
+    bool red = false;
+    for (int y = top; y < top + 11; ++y)
+        for (int x = 8; x < 15; ++x) {
+            const QColor c = layer.pixelColor(x, y);
+            red = red || (c.red() > c.green() + 40 && c.green() == c.blue());
+        }
+    QVERIFY(red);
+
+    // The height is read at every tick.
+    form->setOuterSize(800, 500);
+    QTRY_COMPARE(form->Height(), 500);
+    form->Timer3Timer(form);
+    QCOMPARE(form->canvasLayer().pixelColor(16, 449), face);
+}
+
+void TestDrawingGui::timersDriveTheDrawings()
+{
+    testing::GuiFixture fx;
+    TForm1 *form = fx.form();
+    // About a second after start-up: figure, new input, title, banner.
+    QTRY_VERIFY(!form->Timer1->enabled());
+    QTRY_VERIFY(titleInk(form->Image1->bitmap()) > 0);
+    QVERIFY(isBlue(form->canvasLayer().pixelColor(310, 300)));
+    QVERIFY(Unit1::banner.BannerPos > 0);
+    QVERIFY(fx.errors.isEmpty());
+}
+
+QTEST_MAIN(TestDrawingGui)
+#include "tst_drawing_gui.moc"
