@@ -151,6 +151,28 @@ void TForm1::createComponents()
     Timer3 = makeTimer(this, "Timer3", 100);
 
     setDesignTabOrder();
+    setAccessibleNames();
+}
+
+// Names a screen reader announces. Buttons speak their captions; the boxes
+// are named after what they hold, since their own text is only a number.
+void TForm1::setAccessibleNames()
+{
+    TrackBar1->setAccessibleName(QStringLiteral("Počátek index"));
+    TrackBar2->setAccessibleName(QStringLiteral("Konec index"));
+    Edit1->setAccessibleName(QStringLiteral("Počátek index, hodnota"));
+    Edit2->setAccessibleName(QStringLiteral("Konec index, hodnota"));
+    Memo1->setAccessibleName(QStringLiteral("Aktuální fragment programu"));
+    Memo2->setAccessibleName(QStringLiteral("Návod"));
+    Edit14->setAccessibleName(QStringLiteral("Vstupní data"));
+    Edit15->setAccessibleName(QStringLiteral("Výstupní data"));
+    Image1->setAccessibleName(QStringLiteral("Grafické znázornění obsahu pole"));
+    for (int k = 0; k < model::CellCount; ++k) {
+        const QString cell = QStringLiteral("Pole[%1]").arg(k);
+        valueBox(k)->setAccessibleName(QStringLiteral("Obsah ") + cell);
+        writeButton(k)->setAccessibleName(QStringLiteral("Zápis do ") + cell);
+        readButton(k)->setAccessibleName(QStringLiteral("Čtení z ") + cell);
+    }
 }
 
 void TForm1::setDesignTabOrder()

@@ -92,6 +92,7 @@ public:
 private:
     void createComponents();
     void setDesignTabOrder();
+    void setAccessibleNames();
     void bindHandlers();
     void rangeRefresh();
 };
