@@ -64,10 +64,15 @@ void UpdateValueColumn()
     int top = BoxTop0;
     for (i = 0; i <= model::HighestIndex; ++i) {
         plat::Edit *box = Form1->valueBox(i);
-        box->setText(QString::number(Unit1::vars.Pole[i]));
+        // Setting an unchanged text would still repaint the box; a new text
+        // shows from its first character, as a long number is cut on the right.
+        const QString text = QString::number(Unit1::vars.Pole[i]);
+        if (box->text() != text) {
+            box->setText(text);
+            box->setCursorPosition(0);
+        }
         box->setGeometry(BoxLeft, top, BoxWidth, box->height());
         box->setColor(ValueBoxColor);
-        box->setCursorPosition(0);
         top += RowStep;
     }
     showRangeRows([](int k) { return Form1->valueBox(k); });

@@ -156,14 +156,23 @@ void Canvas::rectangle(qint64 x1, qint64 y1, qint64 x2, qint64 y2)
     surface_->surfaceChanged(outer);
 }
 
+const QFontMetrics &Canvas::metrics()
+{
+    if (!metrics_ || !(measuredFont_ == font)) {
+        measuredFont_ = font;
+        metrics_.emplace(font);
+    }
+    return *metrics_;
+}
+
 void Canvas::textOut(int x, int y, const QString &text)
 {
     QImage *image = surface_->acquireSurface();
     if (!image)
         return;
+    const QFontMetrics &fm = metrics();
     QPainter p(image);
     p.setFont(font);
-    const QFontMetrics fm(font, image);
     const QRect box(x, y, fm.horizontalAdvance(text), fm.height());
     p.fillRect(box, brushColor);
     p.setPen(fontColor);

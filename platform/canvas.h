@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QFont>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <optional>
 
 namespace plat {
 
@@ -52,8 +54,14 @@ public:
     void textOut(int x, int y, const QString &text);
 
 private:
+    const QFontMetrics &metrics();
+
     CanvasSurface *surface_;
     QPoint penPos_;
+    // Measuring a font is costly and the banner draws ten times a second in
+    // the same one; the metrics are kept until the font changes.
+    QFont measuredFont_;
+    std::optional<QFontMetrics> metrics_;
 };
 
 } // namespace plat

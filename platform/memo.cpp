@@ -50,9 +50,8 @@ void Memo::addLine(const QString &line)
     }
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
-    cursor.insertBlock();
+    cursor.insertBlock(lineFormat());
     cursor.insertText(line);
-    applyLineHeight();
 }
 
 void Memo::loadFromFile(const QString &fileName)
@@ -77,14 +76,18 @@ void Memo::setVerticalScrollBar(bool on)
     setVerticalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
+QTextBlockFormat Memo::lineFormat() const
+{
+    QTextBlockFormat format;
+    format.setLineHeight(plat::lineHeight(font()), QTextBlockFormat::FixedHeight);
+    return format;
+}
+
 void Memo::applyLineHeight()
 {
-    const qreal height = plat::lineHeight(font());
-    QTextBlockFormat format;
-    format.setLineHeight(height, QTextBlockFormat::FixedHeight);
     QTextCursor cursor(document());
     cursor.select(QTextCursor::Document);
-    cursor.mergeBlockFormat(format);
+    cursor.mergeBlockFormat(lineFormat());
 }
 
 void Memo::changeEvent(QEvent *event)

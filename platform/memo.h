@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <QTextBlockFormat>
 #include <QTextEdit>
 
 namespace plat {
@@ -31,6 +32,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    QTextBlockFormat lineFormat() const;
     void applyLineHeight();
 };
 
