@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace plat {
@@ -95,12 +96,16 @@ void Form::eraseCanvas()
     update();
 }
 
-void Form::paintEvent(QPaintEvent *)
+void Form::paintEvent(QPaintEvent *event)
 {
     if (layer_.isNull())
         return;
+    // The banner repaints a few pixels ten times a second: blend only those.
+    const QRect area = event->rect();
+    const qreal ratio = layer_.devicePixelRatio();
+    const QRect source(area.topLeft() * ratio, area.size() * ratio);
     QPainter p(this);
-    p.drawImage(QPoint(0, 0), layer_);
+    p.drawImage(area, layer_, source);
 }
 
 void Form::hideEvent(QHideEvent *event)
