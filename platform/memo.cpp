@@ -26,7 +26,11 @@ void Memo::setText(const QString &text)
     if (text == toPlainText())
         return;
     setPlainText(text);
-    applyLineHeight();
+    // Formatting every block of a huge file would take minutes in a visible
+    // memo; such a text keeps the font's own line spacing instead.
+    spaced_ = text.count(QLatin1Char('\n')) < SpacedLineLimit;
+    if (spaced_)
+        applyLineHeight();
 }
 
 QStringList Memo::lines() const
@@ -50,7 +54,9 @@ void Memo::addLine(const QString &line)
     }
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
-    cursor.insertBlock(lineFormat());
+    if (spaced_ && document()->blockCount() >= SpacedLineLimit)
+        spaced_ = false;
+    cursor.insertBlock(spaced_ ? lineFormat() : cursor.blockFormat());
     cursor.insertText(line);
 }
 
@@ -93,7 +99,7 @@ void Memo::applyLineHeight()
 void Memo::changeEvent(QEvent *event)
 {
     QTextEdit::changeEvent(event);
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange && spaced_)
         applyLineHeight();
 }
 

@@ -34,6 +34,10 @@ protected:
 private:
     QTextBlockFormat lineFormat() const;
     void applyLineHeight();
+
+    // Texts up to this many lines get the classic line height.
+    static constexpr int SpacedLineLimit = 2000;
+    bool spaced_ = true;
 };
 
 } // namespace plat
