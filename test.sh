@@ -1,11 +1,81 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test through CTest.
+# Installs what is missing, builds, and runs every test:
+#   1. build/: unit, gui, e2e (the program under its own Xvfb) and fuzz (a
+#      short libFuzzer run) through CTest;
+#   2. valgrind memcheck on the monkey test's sessions;
+#   3. build-asan/: the unit and gui tests again under AddressSanitizer and
+#      UndefinedBehaviorSanitizer, any finding failing the test.
+# Every stage runs even when an earlier one failed; the exit code is 0 only
+# when all passed.
+#
+# STPOLE_BUILD_DIR, STPOLE_ASAN_BUILD_DIR: other build folders;
+# STPOLE_MONKEY_EVENTS: events of the random monkey session (default 3000);
+# STPOLE_SKIP_ASAN=1, STPOLE_SKIP_VALGRIND=1: leave a stage out.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/scripts/deps.sh"
 stpole_install_packages "${STPOLE_BUILD_PACKAGES[@]}" "${STPOLE_TEST_PACKAGES[@]}"
 
 jobs="$(nproc 2>/dev/null || echo 2)"
-cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$here/build" -j "$jobs"
-ctest --test-dir "$here/build" --output-on-failure -j "$jobs"
+build="${STPOLE_BUILD_DIR:-$here/build}"
+asan_build="${STPOLE_ASAN_BUILD_DIR:-$here/build-asan}"
+export STPOLE_MONKEY_EVENTS="${STPOLE_MONKEY_EVENTS:-3000}"
+failed=()
+started=$SECONDS
+
+stage() { printf '\n=== %s (%d s so far)\n' "$1" $((SECONDS - started)); }
+
+stage "build"
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j "$jobs"
+
+stage "unit, gui, e2e and fuzz tests"
+ctest --test-dir "$build" --output-on-failure -j "$jobs" || failed+=("ctest")
+
+if [ "${STPOLE_SKIP_VALGRIND:-0}" != 1 ]; then
+    stage "valgrind memcheck"
+    # A random session of a few hundred events and the scripted session
+    # (every operation, a sweep over all ranges, help, timer ticks, close):
+    # any memcheck error or definite leak fails; tests/valgrind.supp holds
+    # the reasoned suppressions for system libraries.
+    log="$build/valgrind-memcheck.log"
+    if (cd "$build" && QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 STPOLE_MONKEY_EVENTS=300 \
+        valgrind --tool=memcheck --error-exitcode=99 --leak-check=full \
+            --show-leak-kinds=definite --errors-for-leak-kinds=definite --num-callers=30 \
+            --suppressions="$here/tests/valgrind.supp" --log-file="$log" \
+            "$build/tests/tst_monkey"); then
+        grep -E 'ERROR SUMMARY|definitely lost' "$log" | sed 's/^==[0-9]*== */valgrind: /'
+    else
+        cat "$log"
+        failed+=("valgrind")
+    fi
+fi
+
+if [ "${STPOLE_SKIP_ASAN:-0}" != 1 ]; then
+    stage "sanitizer build"
+    cmake -S "$here" -B "$asan_build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSTPOLE_SANITIZE=ON \
+        -DSTPOLE_FUZZ=OFF >/dev/null
+    # Only the programs of the unit and gui tests (a test is named after its
+    # program), not the benchmarks or the application alone.
+    mapfile -t targets < <(ctest --test-dir "$asan_build" -N -L 'unit|gui' \
+        | sed -n 's/^ *Test *#[0-9]*: *\([A-Za-z0-9_]*\).*/\1/p')
+    cmake --build "$asan_build" -j "$jobs" --target "${targets[@]}"
+
+    stage "unit and gui tests under the sanitizers"
+    # Findings abort the test. Leaks are checked; tests/lsan.supp names the
+    # system libraries whose own allocations are left out, each with why.
+    # The large-file case is smaller here: the point is memory safety.
+    ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:abort_on_error=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1" \
+    LSAN_OPTIONS="suppressions=$here/tests/lsan.supp:print_suppressions=0" \
+    UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
+    STPOLE_LARGE_FILE_MB=5 \
+        ctest --test-dir "$asan_build" -L 'unit|gui' --output-on-failure -j "$jobs" \
+        || failed+=("sanitizers")
+fi
+
+stage "done"
+if [ ${#failed[@]} -ne 0 ]; then
+    echo "FAILED: ${failed[*]}"
+    exit 1
+fi
+echo "All stages passed."

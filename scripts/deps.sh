@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck disable=SC2034  # the package lists are used by the scripts that source this file
 # Installs the Debian packages the build, the program and the tests need,
 # only those that are missing. Sourced by run.sh and test.sh.
 set -euo pipefail
@@ -19,6 +20,9 @@ stpole_install_packages() {
 # Build: compiler, CMake, Ninja, Qt 6 Widgets. Run: the Tahoma-compatible face
 # from Wine's fonts, Liberation (stands in for Courier New), DejaVu.
 STPOLE_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev
-    fonts-wine fonts-liberation fonts-dejavu-core)
-# Tests: a real X server and the tools that drive and read it.
-STPOLE_TEST_PACKAGES=(xvfb xdotool xclip x11-utils imagemagick xauth)
+    libbenchmark-dev dpkg-dev fonts-wine fonts-liberation fonts-dejavu-core)
+# Tests: a real X server and the tools that drive and read it (the end-to-end
+# test is a Python 3 script on the standard library); clang with its runtime
+# libraries for the libFuzzer targets; valgrind for the memcheck session.
+STPOLE_TEST_PACKAGES=(xvfb xdotool xclip x11-utils imagemagick xauth libx11-6 python3
+    clang libclang-rt-dev valgrind)

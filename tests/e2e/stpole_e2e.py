@@ -1,0 +1,586 @@
+#!/usr/bin/env python3
+"""End-to-end test of the built program, the way a person meets it.
+
+The program runs under an X server of its own (Xvfb, no window manager, so the
+window lies at 0,0 and client coordinates are screen coordinates), in a
+temporary working directory holding the data files. It is driven with real X
+input (xdotool) and checked by what shows: screen pixels (ImageMagick's
+import) and texts copied through the clipboard (xclip).
+
+Only the Python standard library and Debian's packages xvfb, xdotool, xclip,
+imagemagick and libx11 are used.
+
+Usage: stpole_e2e.py --program PATH --data DIR [--keep]
+Prints one line per check and a closing "N passed, M failed" line; the exit
+code is 0 only when every check passed, 77 when a tool is missing (skipped).
+"""
+
+import argparse
+import ctypes
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+# --- Layout of the running window (client coordinates = screen coordinates) --
+
+WINDOW_TITLE = "Statické pole proměnných"
+BOX_TITLE = "stpole"
+
+GROUP_TOP = 260
+INPUT_GROUP_LEFT = 202     # GroupBox4 "Vstupní data"
+WRITE_GROUP_LEFT = 350     # GroupBox2 "Zápis do pole"
+VALUE_GROUP_LEFT = 450     # GroupBox1 "Obsah pole"
+GROUP_HEIGHT = 297
+IMAGE_LEFT, IMAGE_TOP = 9, 390
+
+INPUT_BOX = (INPUT_GROUP_LEFT + 8 + 31, GROUP_TOP + 143 + 10)   # Edit14's centre
+EDIT1 = (221 + 18, 37 + 10)
+EDIT2 = (221 + 18, 64 + 10)
+MEMO1 = (300 + 245, 35 + 150)
+HELP_BUTTON = (715 + 37, 8 + 12)
+# The track bars: TrackBar1 on 56,35 and TrackBar2 on 56,65, both 150 x 33;
+# the thumb's centre runs from x = 63 at the minimum to x = 198 at the maximum.
+TRACKBAR1_TOP = 35
+TRACKBAR2_TOP = 65
+
+
+def thumb(bar_top, position, minimum=0, maximum=10):
+    """Centre of a track bar's thumb: a click there does not move it."""
+    x = 63 if maximum == minimum else 63 + (198 - 63) * (position - minimum) // (maximum - minimum)
+    return (x, bar_top + 12)
+
+VALUE_BOX_COLOUR = (255, 255, 205)
+CHART_BACKGROUND = (255, 255, 225)
+BAR_COLOUR = (155, 0, 0)
+BLUE = (0, 0, 255)
+INSTRUCTIONS_BACKGROUND = (225, 255, 255)
+
+
+def write_button(k):
+    """Centre of write button k (69 x 19 at +6, +25 + 24k in GroupBox2)."""
+    return (WRITE_GROUP_LEFT + 6 + 34, GROUP_TOP + 25 + 24 * k + 9)
+
+
+def write_button_face(k):
+    """A point on write button k's face clear of its caption."""
+    return (WRITE_GROUP_LEFT + 6 + 4, GROUP_TOP + 25 + 24 * k + 9)
+
+
+def value_box(k):
+    """A point inside value box k (49 x 21 at +16, +24 + 24k in GroupBox1)."""
+    return (VALUE_GROUP_LEFT + 16 + 24, GROUP_TOP + 24 + 24 * k + 10)
+
+
+def value_box_blank(k):
+    """A point inside value box k right of any short number."""
+    return (VALUE_GROUP_LEFT + 16 + 42, GROUP_TOP + 24 + 24 * k + 10)
+
+
+def bar_point(k, height_above_baseline):
+    """Screen point inside bar k's fill at the given height over the baseline."""
+    return (IMAGE_LEFT + 14 * k + 16, IMAGE_TOP + 140 - height_above_baseline)
+
+
+def declaration(lower, upper):
+    return ["var", "  Pole:array[%d..%d] of integer;" % (lower, upper)]
+
+
+def write_listing(lower, upper, k):
+    return declaration(lower, upper) + [
+        " ",
+        "Procedure TForm1.Button%dClick(Sender: TObject);" % (k + 1),
+        "begin",
+        "  Pole[%d] := StrToInt(Form1.Edit1.Text);" % k,
+        "end;",
+    ]
+
+
+def decoded_lines(path):
+    """The lines a text file shows in a memo (UTF-8 with its mark here)."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data.startswith(b"\xef\xbb\xbf"):
+        data = data[3:]
+    text = data.decode("utf-8")
+    lines = text.replace("\r\n", "\n").replace("\r", "\n").split("\n")
+    if lines and lines[-1] == "":
+        lines.pop()
+    return lines
+
+
+# --- The X server, the program and the tools -----------------------------------
+
+class XServer:
+    """A private Xvfb on a display it picks itself; stopped by its own id."""
+
+    def __init__(self):
+        read_end, write_end = os.pipe()
+        self.proc = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        number = b""
+        with os.fdopen(read_end, "rb") as pipe:
+            while not number.endswith(b"\n"):
+                chunk = pipe.read(1)
+                if not chunk:
+                    break
+                number += chunk
+        if not number.strip():
+            self.stop()
+            raise RuntimeError("Xvfb did not report a display")
+        self.display = ":" + number.decode().strip()
+
+    def stop(self):
+        if self.proc.poll() is None:
+            self.proc.terminate()
+            try:
+                self.proc.wait(10)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+
+
+class Image:
+    """A screen shot as RGB pixels."""
+
+    def __init__(self, ppm):
+        # Binary PPM: "P6", width, height, maximum, then the pixels.
+        fields = []
+        pos = 0
+        while len(fields) < 4:
+            while ppm[pos:pos + 1].isspace():
+                pos += 1
+            if ppm[pos:pos + 1] == b"#":
+                pos = ppm.index(b"\n", pos)
+                continue
+            end = pos
+            while not ppm[end:end + 1].isspace():
+                end += 1
+            fields.append(ppm[pos:end])
+            pos = end
+        if fields[0] != b"P6" or int(fields[3]) != 255:
+            raise RuntimeError("unexpected screen shot format %r" % fields)
+        self.width, self.height = int(fields[1]), int(fields[2])
+        self.pixels = ppm[pos + 1:]
+
+    def pixel(self, x, y):
+        at = (y * self.width + x) * 3
+        return tuple(self.pixels[at:at + 3])
+
+    def region(self, x, y, w, h):
+        return [self.pixel(x + dx, y + dy) for dy in range(h) for dx in range(w)]
+
+
+def wait_until(predicate, timeout=15.0, step=0.1):
+    """Polls until predicate() gives a true value (returned) or time runs out."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value or time.monotonic() >= deadline:
+            return value
+        time.sleep(step)
+
+
+class Session:
+    """The program under test in its own working directory on a display."""
+
+    def __init__(self, program, display, workdir):
+        self.display = display
+        self.workdir = workdir
+        self.env = dict(os.environ)
+        for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XAUTHORITY"):
+            self.env.pop(name, None)
+        runtime = os.path.join(workdir, ".runtime")
+        os.makedirs(runtime, mode=0o700, exist_ok=True)
+        self.env.update(DISPLAY=display, LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb",
+                        XDG_RUNTIME_DIR=runtime)
+        self.log = open(os.path.join(workdir, ".stpole.log"), "wb")
+        self.proc = subprocess.Popen([program], cwd=workdir, env=self.env,
+                                     stdout=self.log, stderr=subprocess.STDOUT)
+
+    # Tools
+    def run(self, *args, check=True):
+        result = subprocess.run(list(args), env=self.env, stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, timeout=30)
+        if check and result.returncode != 0:
+            raise RuntimeError("%s failed: %s" % (args[0], result.stderr.decode(errors="replace")))
+        return result.stdout.decode("utf-8", errors="replace")
+
+    def xdotool(self, *args, check=True):
+        return self.run("xdotool", *args, check=check)
+
+    def visible_windows(self):
+        """(id, name) of every mapped window of the program."""
+        out = self.xdotool("search", "--onlyvisible", "--pid", str(self.proc.pid), check=False)
+        windows = []
+        for line in out.split():
+            name = self.xdotool("getwindowname", line, check=False).rstrip("\n")
+            windows.append((line, name))
+        return windows
+
+    def window_named(self, name):
+        for wid, title in self.visible_windows():
+            if title == name:
+                return wid
+        return None
+
+    def geometry(self, wid):
+        out = self.xdotool("getwindowgeometry", "--shell", wid)
+        values = dict(line.split("=", 1) for line in out.split())
+        return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    def shot(self):
+        data = subprocess.run(["import", "-display", self.display, "-window", "root",
+                               "-depth", "8", "ppm:-"],
+                              env=self.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                              timeout=30, check=True).stdout
+        return Image(data)
+
+    def click(self, point):
+        self.xdotool("mousemove", str(point[0]), str(point[1]), "click", "1")
+        self.settle()
+
+    def keys(self, *names):
+        self.xdotool("key", "--delay", "30", *names)
+        self.settle()
+
+    def type(self, text):
+        self.xdotool("type", "--delay", "30", text)
+        self.settle()
+
+    def settle(self):
+        """A short pause after input; every check that follows polls or
+        reads back what the program shows."""
+        time.sleep(0.05)
+
+    def clipboard(self):
+        result = subprocess.run(["xclip", "-o", "-selection", "clipboard"], env=self.env,
+                                stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=10)
+        return result.stdout.decode("utf-8", errors="replace") if result.returncode == 0 else None
+
+    def copy(self, keys=("ctrl+a", "ctrl+c"), at=None):
+        """Clicks at a control (if given), selects all and copies; returns the
+        clipboard once the program has answered."""
+        before = self.clipboard()
+        if at is not None:
+            self.click(at)
+        self.keys(*keys)
+        text = wait_until(lambda: (lambda now: now if now != before else None)(self.clipboard()),
+                          timeout=3.0, step=0.05)
+        return text if text is not None else self.clipboard()
+
+    def text_of(self, point):
+        return self.copy(at=point)
+
+    def lines_of(self, point):
+        text = self.text_of(point)
+        return None if text is None else text.split("\n")
+
+    def set_input(self, text):
+        self.click(INPUT_BOX)
+        self.keys("ctrl+a", "BackSpace")
+        if text:
+            self.type(text)
+
+    def close_window(self, wid):
+        """What the close button of a window manager does: WM_DELETE_WINDOW."""
+        send_delete_window(self.display, int(wid))
+
+    def wait_exit(self, timeout=20.0):
+        try:
+            return self.proc.wait(timeout)
+        except subprocess.TimeoutExpired:
+            return None
+
+    def stop(self):
+        if self.proc.poll() is None:
+            self.proc.terminate()
+            try:
+                self.proc.wait(10)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+        self.log.close()
+
+    def output(self):
+        with open(os.path.join(self.workdir, ".stpole.log"), "rb") as f:
+            return f.read().decode(errors="replace")
+
+
+class _ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong),
+                ("send_event", ctypes.c_int), ("display", ctypes.c_void_p),
+                ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+class _XEvent(ctypes.Union):
+    _fields_ = [("xclient", _ClientMessage), ("pad", ctypes.c_long * 24)]
+
+
+def send_delete_window(display, window):
+    x11 = ctypes.CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XInternAtom.restype = ctypes.c_ulong
+    x11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+    x11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                               ctypes.POINTER(_XEvent)]
+    x11.XFlush.argtypes = [ctypes.c_void_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    dpy = x11.XOpenDisplay(display.encode())
+    if not dpy:
+        raise RuntimeError("cannot open display " + display)
+    try:
+        event = _XEvent()
+        event.xclient.type = 33  # ClientMessage
+        event.xclient.window = window
+        event.xclient.message_type = x11.XInternAtom(dpy, b"WM_PROTOCOLS", 0)
+        event.xclient.format = 32
+        event.xclient.data[0] = x11.XInternAtom(dpy, b"WM_DELETE_WINDOW", 0)
+        event.xclient.data[1] = 0  # CurrentTime
+        x11.XSendEvent(dpy, window, 0, 0, ctypes.byref(event))
+        x11.XFlush(dpy)
+    finally:
+        x11.XCloseDisplay(dpy)
+
+
+# --- Checks ---------------------------------------------------------------------
+
+class Results:
+    def __init__(self):
+        self.passed = 0
+        self.failed = 0
+
+    def check(self, name, actual, expected):
+        if actual == expected:
+            self.passed += 1
+            print("PASS  %s" % name)
+        else:
+            self.failed += 1
+            print("FAIL  %s\n      actual:   %r\n      expected: %r" % (name, actual, expected))
+        sys.stdout.flush()
+        return actual == expected
+
+    def fail(self, name, why):
+        self.failed += 1
+        print("FAIL  %s: %s" % (name, why))
+        sys.stdout.flush()
+
+
+def start(program, display, data_dir, files):
+    workdir = tempfile.mkdtemp(prefix="stpole-e2e-")
+    for name in files:
+        shutil.copy(os.path.join(data_dir, name), workdir)
+    return Session(program, display, workdir)
+
+
+def main_window(session, timeout=20.0):
+    return wait_until(lambda: session.window_named(WINDOW_TITLE), timeout=timeout)
+
+
+def scenario_normal_run(r, program, display, data_dir):
+    """One session: start, write, rejected write, range by keys, help, close."""
+    s = start(program, display, data_dir, ["StPoleInstr.txt", "StPoleNapoveda1.txt"])
+    try:
+        wid = main_window(s)
+        if not wid:
+            r.fail("the main window appears", "no window named %r; output:\n%s"
+                   % (WINDOW_TITLE, s.output()))
+            return
+        r.check("window title", s.xdotool("getwindowname", wid).rstrip("\n"), WINDOW_TITLE)
+        r.check("window at 0,0 with size 800 x 600", s.geometry(wid), (0, 0, 800, 600))
+
+        # About a second after start, Timer1 draws the blue figure: the left
+        # riser at x = 310 shows in the gap between the groups.
+        blue = wait_until(lambda: s.shot().pixel(310, 300) == BLUE)
+        r.check("blue data-flow figure after start at (310, 300)", bool(blue), True)
+
+        img = s.shot()
+        r.check("value box colour", img.pixel(*value_box_blank(0)), VALUE_BOX_COLOUR)
+        r.check("chart background inside Image1",
+                img.pixel(IMAGE_LEFT + 160, IMAGE_TOP + 80), CHART_BACKGROUND)
+        r.check("chart fills 178 x 156 (last inner pixel)",
+                img.pixel(IMAGE_LEFT + 176, IMAGE_TOP + 154), CHART_BACKGROUND)
+        r.check("start listing in Memo1", s.lines_of(MEMO1), declaration(0, 10))
+
+        # A write: 123 cannot come from Timer1 (0..99), so its tick is seen
+        # when Edit14 changes.
+        s.set_input("123")
+        s.click(write_button(3))
+        r.check("written value in value box 3", s.text_of(value_box(3)), "123")
+        img = s.shot()
+        r.check("bar 3 filled near its top", img.pixel(*bar_point(3, 120)), BAR_COLOUR)
+        r.check("bar 3 filled near the baseline", img.pixel(*bar_point(3, 2)), BAR_COLOUR)
+        r.check("no bar 3 above its value", img.pixel(*bar_point(3, 125)), CHART_BACKGROUND)
+        r.check("no bar 2", img.pixel(*bar_point(2, 60)), CHART_BACKGROUND)
+        r.check("write listing in Memo1", s.lines_of(MEMO1), write_listing(0, 10, 3))
+        renewed = wait_until(lambda: (lambda t: t if t not in (None, "123") else None)(
+            s.text_of(INPUT_BOX)))
+        r.check("Timer1 renews Edit14 after the write with 0..99",
+                renewed is not None and renewed.isdigit() and 0 <= int(renewed) <= 99, True)
+
+        # A rejected write: the error box, copied with Ctrl+C, and nothing changed.
+        chart_before = s.shot().region(IMAGE_LEFT, IMAGE_TOP + 20, 178, 136)
+        s.set_input("abc")
+        s.click(write_button(0))
+        box = wait_until(lambda: s.window_named(BOX_TITLE), timeout=10)
+        if not box:
+            r.fail("error box for a rejected write", "no window named %r" % BOX_TITLE)
+        else:
+            copied = s.copy(keys=("ctrl+c",))
+            r.check("error box text through Ctrl+C", copied,
+                    "---------------------------\nstpole\n---------------------------\n"
+                    "''abc'' is not a valid integer value.\n---------------------------\n"
+                    "OK   \n---------------------------\n")
+            s.keys("Return")
+            r.check("error box closes with Return",
+                    wait_until(lambda: s.window_named(BOX_TITLE) is None, timeout=10), True)
+        r.check("cell 0 unchanged after the rejected write", s.text_of(value_box(0)), "0")
+        r.check("Memo1 unchanged after the rejected write", s.lines_of(MEMO1),
+                write_listing(0, 10, 3))
+        r.check("Edit14 keeps the rejected text", s.text_of(INPUT_BOX), "abc")
+        r.check("chart unchanged after the rejected write",
+                s.shot().region(IMAGE_LEFT, IMAGE_TOP + 20, 178, 136) == chart_before, True)
+
+        # The range by keyboard. A click on the thumb does not move it.
+        s.click(thumb(TRACKBAR2_TOP, 10))
+        s.keys("Left", "Left", "Left")
+        r.check("Edit2 echoes U = 7", s.text_of(EDIT2), "7")
+        r.check("declaration 0..7", s.lines_of(MEMO1), declaration(0, 7))
+        img = s.shot()
+        group_background = img.pixel(WRITE_GROUP_LEFT + 40, GROUP_TOP + GROUP_HEIGHT - 8)
+        r.check("write button 7 still shows",
+                img.pixel(*write_button_face(7)) != group_background, True)
+        r.check("write button 8 hidden: group background",
+                img.pixel(*write_button_face(8)), group_background)
+        r.check("value box 7 still shows", img.pixel(*value_box_blank(7)), VALUE_BOX_COLOUR)
+        r.check("value box 8 hidden",
+                img.pixel(*value_box_blank(8)) != VALUE_BOX_COLOUR, True)
+
+        s.click(thumb(TRACKBAR1_TOP, 0))
+        s.keys("Right", "Right", "Right", "Right")
+        r.check("Edit1 echoes L = 4", s.text_of(EDIT1), "4")
+        r.check("declaration 4..7", s.lines_of(MEMO1), declaration(4, 7))
+        img = s.shot()
+        r.check("value box 3 hidden", img.pixel(*value_box_blank(3)) != VALUE_BOX_COLOUR, True)
+        r.check("write button 3 hidden", img.pixel(*write_button_face(3)), group_background)
+        r.check("value box 4 shows", img.pixel(*value_box_blank(4)), VALUE_BOX_COLOUR)
+        r.check("bar 3 left the chart with its cell",
+                img.pixel(*bar_point(3, 60)), CHART_BACKGROUND)
+
+        # End pushes L past U: U follows to 10, one cell remains. (Reading a
+        # text box took the focus, so the thumb is clicked again first.)
+        s.click(thumb(TRACKBAR1_TOP, 4))
+        s.keys("End")
+        r.check("End: Edit1 = 10", s.text_of(EDIT1), "10")
+        r.check("End: Edit2 follows to 10", s.text_of(EDIT2), "10")
+        r.check("declaration 10..10", s.lines_of(MEMO1), declaration(10, 10))
+        img = s.shot()
+        r.check("only value box 10 shows",
+                [img.pixel(*value_box_blank(k)) == VALUE_BOX_COLOUR for k in range(11)],
+                [k == 10 for k in range(11)])
+        s.click(thumb(TRACKBAR1_TOP, 10))
+        s.keys("Home")
+        r.check("Home: declaration 0..10", s.lines_of(MEMO1), declaration(0, 10))
+        r.check("cell 3 kept its value outside the range", s.text_of(value_box(3)), "123")
+
+        # Help.
+        s.click(HELP_BUTTON)
+        r.check("help text in Memo1", s.lines_of(MEMO1),
+                decoded_lines(os.path.join(data_dir, "StPoleNapoveda1.txt")))
+
+        # Closing the window ends the process with exit code 0.
+        s.close_window(wid)
+        r.check("closing the window: exit code 0", s.wait_exit(), 0)
+    finally:
+        s.stop()
+        shutil.rmtree(s.workdir, ignore_errors=True)
+
+
+def scenario_missing_instructions(r, program, display, data_dir):
+    """No instructions file: the box comes before the window, then the design
+    layout. No help file either: the help button reports it."""
+    s = start(program, display, data_dir, [])
+    try:
+        first = wait_until(s.visible_windows, timeout=20)
+        r.check("first window shown is the error box",
+                [name for _, name in first or []], [BOX_TITLE])
+        path = os.path.join(os.path.realpath(s.workdir), "StPoleInstr.txt")
+        copied = s.copy(keys=("ctrl+c",))
+        r.check("missing instructions message", (copied or "").split("\n")[3:4],
+                ['Cannot open file "%s". No such file or directory.' % path])
+        s.keys("Return")
+        wid = main_window(s)
+        if not wid:
+            r.fail("main window after the box", "no window; output:\n" + s.output())
+            return
+        r.check("window size after a failed start", s.geometry(wid), (0, 0, 800, 600))
+        r.check("Memo1 keeps its design text at its design place",
+                s.text_of((160 + 90, 376 + 100)), "Memo1")
+        r.check("Memo2 keeps its design text", s.text_of((8 + 100, 109 + 60)), "Memo2")
+        img = s.shot()
+        r.check("Memo2 got its light cyan background",
+                img.pixel(8 + 270, 109 + 120), INSTRUCTIONS_BACKGROUND)
+        first_value_box = (448 + 3 + 30, 88 + 21 + 10)
+        r.check("value box at its design place with its design text",
+                s.text_of(first_value_box), "Edit3")
+        r.check("value box on the window colour, not yellow",
+                img.pixel(448 + 3 + 55, 88 + 21 + 10) != VALUE_BOX_COLOUR, True)
+
+        # The help button (design caption "Button1", same place) with no file.
+        s.click(HELP_BUTTON)
+        box = wait_until(lambda: s.window_named(BOX_TITLE), timeout=10)
+        if not box:
+            r.fail("error box for a missing help file", "no box")
+        else:
+            copied = s.copy(keys=("ctrl+c",))
+            help_path = os.path.join(os.path.realpath(s.workdir), "StPoleNapoveda1.txt")
+            r.check("missing help message", (copied or "").split("\n")[3:4],
+                    ['Cannot open file "%s". No such file or directory.' % help_path])
+            s.keys("Return")
+            wait_until(lambda: s.window_named(BOX_TITLE) is None, timeout=10)
+        r.check("Memo1 unchanged after the failed help", s.text_of((160 + 90, 376 + 100)),
+                "Memo1")
+        s.close_window(wid)
+        r.check("closing after a failed start: exit code 0", s.wait_exit(), 0)
+    finally:
+        s.stop()
+        shutil.rmtree(s.workdir, ignore_errors=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--data", required=True)
+    args = parser.parse_args()
+
+    for tool in ("Xvfb", "xdotool", "xclip", "import"):
+        if shutil.which(tool) is None:
+            print("skipped: missing tool %s (scripts/deps.sh installs it)" % tool)
+            return 77
+
+    results = Results()
+    server = XServer()
+    try:
+        for scenario in (scenario_normal_run, scenario_missing_instructions):
+            print("== %s" % scenario.__doc__.split("\n")[0])
+            try:
+                scenario(results, os.path.abspath(args.program), server.display,
+                         os.path.abspath(args.data))
+            except Exception:  # a broken scenario is a failure, the others still run
+                results.fail(scenario.__name__, traceback.format_exc())
+    finally:
+        server.stop()
+    print("%d passed, %d failed" % (results.passed, results.failed))
+    return 0 if results.failed == 0 else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,75 @@
+// libFuzzer target: plat::decodeTextLines on arbitrary bytes, with and
+// without each byte-order mark. It must not crash or trip a sanitizer, and
+// what it gives back must fit what the bytes allow:
+// - no line holds a line end or a NUL (they end lines or the text);
+// - the characters (UTF-16 units) plus one per line break never exceed what
+//   the body can decode to: one unit per byte for UTF-8 and the code page
+//   (UTF-8 on Linux), one per two bytes (rounded up) for UTF-16;
+// - every line but possibly the last is followed by a terminator in the
+//   text, so there are no more lines than body bytes.
+//
+// The first input byte picks the mark put before the rest: % 4 == 0 none,
+// 1 UTF-8, 2 UTF-16 LE, 3 UTF-16 BE. Seed files start with '0' (no mark).
+#include "platform/textfile.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+[[noreturn]] void fail(const char *why, qsizetype detail)
+{
+    std::fprintf(stderr, "VIOLATION: %s (%lld)\n", why, static_cast<long long>(detail));
+    std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    static const QByteArray marks[] = {QByteArray(), QByteArray("\xEF\xBB\xBF"),
+                                       QByteArray("\xFF\xFE"), QByteArray("\xFE\xFF")};
+    const int choice = data[0] % 4;
+    const QByteArray body(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
+    const QByteArray bytes = marks[choice] + body;
+
+    const QStringList lines = plat::decodeTextLines(bytes);
+
+    // The body after the mark that was chosen. Without a chosen mark the body
+    // may itself start with one, which the decoder then takes as the mark.
+    qsizetype bodySize = body.size();
+    bool utf16 = choice >= 2;
+    if (choice == 0) {
+        if (body.startsWith("\xEF\xBB\xBF")) {
+            bodySize -= 3;
+        } else if (body.startsWith("\xFF\xFE") || body.startsWith("\xFE\xFF")) {
+            bodySize -= 2;
+            utf16 = true;
+        }
+    }
+    const qsizetype maxUnits = utf16 ? (bodySize + 1) / 2 : bodySize;
+
+    qsizetype units = 0;
+    for (const QString &line : lines) {
+        for (QChar c : line) {
+            if (c == u'\r' || c == u'\n')
+                fail("line end inside a line", line.size());
+            if (c == u'\0')
+                fail("NUL inside a line", line.size());
+        }
+        units += line.size();
+    }
+    if (!lines.isEmpty())
+        units += lines.size() - 1; // at least one terminator between two lines
+    if (units > maxUnits)
+        fail("more text than the bytes allow", units - maxUnits);
+    if (lines.size() > bodySize)
+        fail("more lines than body bytes", lines.size());
+    return 0;
+}
