@@ -1,8 +1,7 @@
 // The program entry: seed the generator, set up the application, create the
 // window (FormCreate runs inside), show it and run until it is closed.
 #include "app/unit1.h"
-#include "platform/fonts.h"
-#include "platform/hints.h"
+#include "platform/application.h"
 #include "platform/random.h"
 
 #include <QApplication>
@@ -13,10 +12,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // The window is the program: closing it quits, also while an error box
     // shown before the window (a missing instructions file) is the only one.
-    QApplication::setQuitOnLastWindowClosed(false);
-    plat::installFonts();
-    plat::installHintTiming(app);
-    QApplication::setFont(plat::windowFont());
+    plat::Application::initialize();
 
     TForm1 form;
     form.show();

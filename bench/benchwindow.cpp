@@ -35,14 +35,7 @@ namespace {
 
 void initOnce()
 {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    QApplication::setQuitOnLastWindowClosed(false);
-    plat::installFonts();
-    plat::installHintTiming(*qApp);
-    QApplication::setFont(plat::windowFont());
+    plat::Application::initialize();
 }
 
 long statusField(const char *name)

@@ -2,8 +2,10 @@
 
 #include "platform/errorbox.h"
 #include "platform/errors.h"
+#include "platform/fonts.h"
+#include "platform/hints.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFileInfo>
 
 namespace plat {
@@ -30,6 +32,18 @@ QString messageOf(std::exception_ptr failure)
 }
 
 } // namespace
+
+void Application::initialize()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    QApplication::setQuitOnLastWindowClosed(false);
+    installFonts();
+    installHintTiming(*qApp);
+    QApplication::setFont(windowFont());
+}
 
 void Application::dispatch(const std::function<void()> &handler)
 {

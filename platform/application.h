@@ -26,6 +26,11 @@ public:
     static QString title();
     static QString titleFromPath(const QString &programPath);
 
+    // Sets up the running QApplication once: the window font (with a
+    // Tahoma-compatible face where needed), hint timing, and no quitting when
+    // a window other than the main one closes (the main window quits itself).
+    static void initialize();
+
     // The box adds a full stop unless the message is empty or already ends
     // in a character at or below "." (like "." itself, "!" or a space).
     static QString boxMessage(const QString &message);

@@ -15,14 +15,7 @@ namespace testing {
 
 void initGuiTests()
 {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    QApplication::setQuitOnLastWindowClosed(false);
-    plat::installFonts();
-    plat::installHintTiming(*qApp);
-    QApplication::setFont(plat::windowFont());
+    plat::Application::initialize();
 }
 
 GuiFixture::GuiFixture() : GuiFixture(Options{}) {}
