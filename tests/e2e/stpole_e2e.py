@@ -114,6 +114,17 @@ def decoded_lines(path):
 
 # --- The X server, the program and the tools -----------------------------------
 
+
+def stop_process(proc):
+    """Ends a child we started, by its own process id: politely, then firmly."""
+    if proc.poll() is None:
+        proc.terminate()
+        try:
+            proc.wait(10)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+
 class XServer:
     """A private Xvfb on a display it picks itself; stopped by its own id."""
 
@@ -137,13 +148,7 @@ class XServer:
         self.display = ":" + number.decode().strip()
 
     def stop(self):
-        if self.proc.poll() is None:
-            self.proc.terminate()
-            try:
-                self.proc.wait(10)
-            except subprocess.TimeoutExpired:
-                self.proc.kill()
-                self.proc.wait()
+        stop_process(self.proc)
 
 
 class Image:
@@ -299,13 +304,7 @@ class Session:
             return None
 
     def stop(self):
-        if self.proc.poll() is None:
-            self.proc.terminate()
-            try:
-                self.proc.wait(10)
-            except subprocess.TimeoutExpired:
-                self.proc.kill()
-                self.proc.wait()
+        stop_process(self.proc)
         self.log.close()
 
     def output(self):
