@@ -20,6 +20,7 @@ bench_setup_build() {
     cmake --build "$bench_build" --target benchmarks >/dev/null
     STPOLE="$bench_build/app/stpole"
     EMPTY="$bench_build/bench/emptywindow"
+    FLOOR="$bench_build/bench/floor"
     IDLE="$bench_build/bench/idletimer"
     HOOK="$bench_build/bench/libfirstpaint.so"
     WAITMAPPED="$bench_build/bench/waitmapped"
@@ -81,6 +82,11 @@ bench_stop_xvfbs() {
 bench_median() {
     sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) { print "nan"; exit }
         if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# The load average of the machine, for the record of a measurement.
+bench_load() {
+    echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) ($(nproc) cores)"
 }
 
 # a / b with three decimals.

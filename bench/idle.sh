@@ -1,17 +1,27 @@
 #!/usr/bin/env bash
 # shellcheck source-path=SCRIPTDIR
 # CPU time of stpole left alone (its three timers running: the chart every
-# second, the banner every 100 ms, the one-shot figure) against an empty
-# 800 x 600 Qt window with one 100 ms timer (bench/idletimer.cpp).
+# second, the banner every 100 ms, the one-shot figure) against three
+# references, all running at the same time, side by side:
+#   floor             (bench/floor.cpp) the same window with plain Qt
+#                     widgets and the same pixel changes: a banner character
+#                     every 100 ms, the chart with its title every second,
+#                     the figure once;
+#   floor --chart-once the same, but the chart is painted once: after its
+#                     first second stpole's chart shows the same pixels every
+#                     second, so this is the floor for a program that knows;
+#   idletimer         (bench/idletimer.cpp) an empty 800 x 600 window with
+#                     one 100 ms timer that draws nothing.
 #
 #   bench/idle.sh [BUILD_DIR]           (default: build/)
-#   SECONDS_IDLE=30 bench/idle.sh
+#   SECONDS_IDLE=30 REPEATS=3 bench/idle.sh
 #
-# Both programs run at the same time, side by side; the CPU time each uses
-# in SECONDS_IDLE seconds is read from /proc/PID/schedstat (nanoseconds on
-# the CPU) after a two-second settling time, so start-up is left out.
-# Offscreen, then under Xvfb, where each program has an X server of its own
-# and the servers' CPU time is reported as well (drawing costs the server).
+# The CPU time each uses in SECONDS_IDLE seconds is read from
+# /proc/PID/task/*/schedstat (nanoseconds on the CPU, all threads) after a two-second settling
+# time, so start-up is left out; REPEATS fresh sets of programs, then the
+# median of each ratio. Offscreen, then under Xvfb, where each program has an
+# X server of its own and the servers' CPU time is reported as well (drawing
+# costs the server).
 set -euo pipefail
 # shellcheck source=common.sh
 source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/common.sh"
@@ -19,10 +29,10 @@ bench_setup_build "${1:-}"
 bench_enter_workdir
 trap bench_cleanup EXIT
 
-SECONDS_IDLE="${SECONDS_IDLE:-30}"
-
+# Nanoseconds on the CPU of all threads of a process (Qt's X connection
+# reads events on a thread of its own).
 cpu_ns() {
-    awk '{ print $1 }' "/proc/$1/schedstat"
+    cat "/proc/$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f\n", s }'
 }
 
 # Prints the CPU milliseconds of each given pid over SECONDS_IDLE seconds.
@@ -44,35 +54,67 @@ stop() {
     done
 }
 
-report() {
-    local label="$1" a="$2" b="$3"
-    printf '%-24s stpole %8.1f ms   idletimer %8.1f ms   ratio %s   (CPU in %s s)\n' \
-        "$label" "$a" "$b" "$(bench_ratio "$a" "$b")" "$SECONDS_IDLE"
+SECONDS_IDLE="${SECONDS_IDLE:-30}"
+REPEATS="${REPEATS:-3}"
+out="$bench_work/results"
+mkdir -p "$out"
+
+# One set: the four programs side by side on PLATFORM (offscreen or xcb).
+# Appends one line per round to $out/PLATFORM-program (and -server under
+# Xvfb): the four CPU times in ms.
+idle_round() {
+    local platform="$1" pids=() servers=() args n
+    for n in 0 1 2 3; do
+        case $n in
+            0) args=("$STPOLE") ;;
+            1) args=("$FLOOR") ;;
+            2) args=("$FLOOR" --chart-once) ;;
+            3) args=("$IDLE") ;;
+        esac
+        if [ "$platform" = xcb ]; then
+            bench_start_xvfb
+            servers+=("$bench_xvfb_pid")
+            QT_QPA_PLATFORM=xcb DISPLAY="$bench_display" "${args[@]}" >/dev/null 2>&1 &
+        else
+            QT_QPA_PLATFORM=offscreen "${args[@]}" >/dev/null 2>&1 &
+        fi
+        pids+=($!)
+    done
+    sleep 2
+    mapfile -t cpu < <(cpu_over_window "${pids[@]}" "${servers[@]}")
+    stop "${pids[@]}"
+    bench_stop_xvfbs
+    echo "${cpu[*]:0:4}" >>"$out/$platform-program"
+    if [ "$platform" = xcb ]; then
+        echo "${cpu[*]:4:4}" >>"$out/$platform-server"
+        awk -v a="${cpu[*]:0:4}" -v b="${cpu[*]:4:4}" 'BEGIN { n = split(a, x, " "); split(b, y, " ")
+            for (k = 1; k <= n; ++k) printf "%s%.1f", (k > 1 ? " " : ""), x[k] + y[k]; print "" }' \
+            >>"$out/$platform-both"
+    fi
 }
 
-# Offscreen.
-QT_QPA_PLATFORM=offscreen "$STPOLE" >/dev/null 2>&1 &
-sp=$!
-QT_QPA_PLATFORM=offscreen "$IDLE" >/dev/null 2>&1 &
-ip=$!
-sleep 2
-mapfile -t cpu < <(cpu_over_window "$sp" "$ip")
-stop "$sp" "$ip"
-report "offscreen" "${cpu[0]}" "${cpu[1]}"
+# The medians of a results file: CPU ms of each program and stpole's ratios.
+report() {
+    local label="$1" file="$2" k med=()
+    for k in 1 2 3 4; do
+        med+=("$(awk -v k="$k" '{ print $k }' "$file" | bench_median)")
+    done
+    local ratios=()
+    for k in 2 3 4; do
+        ratios+=("$(awk -v k="$k" '{ if ($k > 0) print $1 / $k }' "$file" | bench_median)")
+    done
+    printf '%-24s stpole %7.1f ms | floor %7.1f ms  ratio %.3f | floor --chart-once %7.1f ms  ratio %.3f | idletimer %7.1f ms  ratio %.3f  (CPU in %s s, median of %d)\n' \
+        "$label" "${med[0]}" "${med[1]}" "${ratios[0]}" "${med[2]}" "${ratios[1]}" \
+        "${med[3]}" "${ratios[2]}" "$SECONDS_IDLE" "$(wc -l <"$file")"
+}
 
-# Under Xvfb, one server each.
-bench_start_xvfb
-sx="$bench_xvfb_pid"
-QT_QPA_PLATFORM=xcb DISPLAY="$bench_display" "$STPOLE" >/dev/null 2>&1 &
-sp=$!
-bench_start_xvfb
-ix="$bench_xvfb_pid"
-QT_QPA_PLATFORM=xcb DISPLAY="$bench_display" "$IDLE" >/dev/null 2>&1 &
-ip=$!
-sleep 2
-mapfile -t cpu < <(cpu_over_window "$sp" "$ip" "$sx" "$ix")
-stop "$sp" "$ip"
-report "Xvfb, program" "${cpu[0]}" "${cpu[1]}"
-report "Xvfb, its X server" "${cpu[2]}" "${cpu[3]}"
-report "Xvfb, program + server" "$(awk -v a="${cpu[0]}" -v b="${cpu[2]}" 'BEGIN { print a + b }')" \
-    "$(awk -v a="${cpu[1]}" -v b="${cpu[3]}" 'BEGIN { print a + b }')"
+bench_load
+for _ in $(seq "$REPEATS"); do
+    idle_round offscreen
+    idle_round xcb
+done
+report "offscreen" "$out/offscreen-program"
+report "Xvfb, program" "$out/xcb-program"
+report "Xvfb, its X server" "$out/xcb-server"
+report "Xvfb, program + server" "$out/xcb-both"
+bench_load
