@@ -4,14 +4,25 @@
 //
 // Every case is measured twice: the handler alone, and the handler followed
 // by the repaint it asks for (the posted events the event loop would deliver
-// next, timers excluded). The summary after Google Benchmark's table gives
-// each median as a share of one 60 Hz frame and as a ratio to the plain
-// upper-bar refresh measured in the same run.
+// next, timers excluded). Consecutive iterations never show the same listing:
+// the operations run on a range whose lower index alternates between 0 and 1
+// (moved untimed before each event), as an identical listing costs nothing.
+//
+// BannerTick/idle is the banner as it runs when the program is left alone:
+// the real timer ticks in the event loop, and each iteration is the CPU time
+// of the whole process (every thread) from the end of one tick's repaint to
+// the end of the next, wake-up, timer, handler, repaint and flush included.
+// Run it under X (QT_QPA_PLATFORM=xcb) to include the upload to the server.
+//
+// The summary after Google Benchmark's table gives each median as a share of
+// one 60 Hz frame and as a ratio to the plain upper-bar refresh measured in
+// the same run.
 #include "benchwindow.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QEventLoop>
 
 #include <algorithm>
 #include <chrono>
@@ -20,6 +31,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+#include <ctime>
 
 namespace {
 
@@ -92,10 +105,10 @@ void TrackBar1ChangeNested(benchmark::State &state)
 
 // --- b. the operation handlers, the chart and the ticks ---------------------
 
-void prepareFullRange(std::int64_t)
+// The range 0..10 or 1..10, the other one than the iteration before.
+void prepareFullRange(std::int64_t n)
 {
-    if (form()->TrackBar1->Position() != 0 || form()->TrackBar2->Position() != 10)
-        setRange(0, 10);
+    setRange(static_cast<int>(n % 2), 10);
 }
 
 void WriteCellClick(benchmark::State &state)
@@ -168,6 +181,41 @@ void BannerTickBench(benchmark::State &state)
     timeEvent(state, nullptr, [](std::int64_t) { BannerTick(); }, state.range(0) != 0);
 }
 
+double processCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+void BannerTickIdle(benchmark::State &state)
+{
+    plat::Timer *others[] = {form()->Timer1, form()->Timer2};
+    bool wasOn[2];
+    for (int n = 0; n < 2; ++n) {
+        wasOn[n] = others[n]->enabled();
+        others[n]->setEnabled(false);
+    }
+    // Starts from the end of a tick's repaint.
+    const auto waitForTick = [] {
+        const int pos = Unit1::banner.BannerPos;
+        while (Unit1::banner.BannerPos == pos)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const int paints = window->paintEvents();
+        while (window->paintEvents() == paints)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    };
+    form()->Timer3->setEnabled(true);
+    waitForTick();
+    for (auto _ : state) {
+        const double start = processCpuSeconds();
+        waitForTick();
+        state.SetIterationTime(processCpuSeconds() - start);
+    }
+    for (int n = 0; n < 2; ++n)
+        others[n]->setEnabled(wasOn[n]);
+}
+
 // The case names in the order they are registered, for the summary.
 std::vector<std::string> caseNames;
 
@@ -205,6 +253,11 @@ void registerAll()
                     b->Args({paint, k});
         }
     }
+    // A tick every 100 ms: a fixed count keeps the case at two seconds.
+    benchmark::RegisterBenchmark("BannerTick/idle", BannerTickIdle)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond)
+        ->Iterations(20);
 }
 
 // Keeps the median (or the single run) of every case for the summary.
@@ -218,7 +271,9 @@ public:
             const bool aggregate = run.run_type == Run::RT_Aggregate;
             if (aggregate && run.aggregate_name != "median")
                 continue;
-            const std::string name = run.run_name.function_name + "/" + run.run_name.args;
+            const std::string name = run.run_name.args.empty()
+                                         ? run.run_name.function_name
+                                         : run.run_name.function_name + "/" + run.run_name.args;
             if (!aggregate && medianUs.count(name))
                 continue; // a repetition: wait for the median
             const double us = run.GetAdjustedRealTime()
