@@ -38,11 +38,18 @@ struct Shots {
     void take(const QString &name)
     {
         bench::BenchWindow::flushPostedEvents();
-        const QImage store =
-            normalised(form->windowHandle()->screen()->grabWindow(form->winId()).toImage());
+        const QImage store = backingStore();
         const QImage full = normalised(form->grab().toImage());
         save(name + QStringLiteral("-store"), store);
         save(name + QStringLiteral("-full"), full);
+    }
+
+    // The window's backing store in device pixels. The offscreen platform
+    // hands out no more than the window's logical size of it, so at a scale
+    // factor above 1 this is its top-left part.
+    QImage backingStore() const
+    {
+        return form->windowHandle()->screen()->grabWindow(form->winId()).toImage();
     }
 
     void save(const QString &name, const QImage &image)

@@ -28,8 +28,10 @@ void drawBarChart(plat::Canvas &canvas, QSize imageSize, int L, int U,
     // All labels go down before the first bar, so a bar hanging below the
     // baseline covers the top of its own label.
     if (U >= L) {
+        std::vector<plat::Canvas::Text> labels;
         for (i = L; i <= U; ++i)
-            canvas.textOut(labelX(i), Baseline, QString::number(i));
+            labels.push_back({labelX(i), Baseline, QString::number(i)});
+        canvas.textOuts(labels);
     }
     if (U >= L) {
         for (i = L; i <= U; ++i) {

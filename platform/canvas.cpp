@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace plat {
@@ -85,10 +86,14 @@ void Canvas::lineTo(int x, int y)
 {
     const QPoint from = penPos_;
     penPos_ = QPoint(x, y);
-    QImage *image = surface_->acquireSurface();
+    const int reach = std::max(pen.width, 1);
+    QPoint origin;
+    QImage *image = surface_->acquireSurface(
+        QRect(from, penPos_).normalized().adjusted(-reach, -reach, reach, reach), origin);
     if (!image)
         return;
     QPainter p(image);
+    p.translate(-origin);
     if (pen.width <= 1) {
         const QRect touched = drawThinLine(p, from, penPos_, pen.color);
         p.end();
@@ -131,18 +136,25 @@ void Canvas::rectangle(qint64 x1, qint64 y1, qint64 x2, qint64 y2)
         std::swap(y1, y2);
     if (x2 <= x1 || y2 <= y1)
         return;
-    QImage *image = surface_->acquireSurface();
+    constexpr int Far = 1 << 24;
+    QPoint origin;
+    QImage *image = surface_->acquireSurface(
+        QRect(QPoint(clampSpan(x1, Far), clampSpan(y1, Far)),
+              QPoint(clampSpan(x2, Far) - 1, clampSpan(y2, Far) - 1)),
+        origin);
     if (!image)
         return;
+    // Clamped in the image's own coordinates, then moved back to the surface's.
     const QSize size = image->deviceIndependentSize().toSize();
-    const int left = clampSpan(x1, size.width());
-    const int right = clampSpan(x2, size.width());   // exclusive
-    const int top = clampSpan(y1, size.height());
-    const int bottom = clampSpan(y2, size.height()); // exclusive
+    const int left = clampSpan(x1 - origin.x(), size.width()) + origin.x();
+    const int right = clampSpan(x2 - origin.x(), size.width()) + origin.x(); // exclusive
+    const int top = clampSpan(y1 - origin.y(), size.height()) + origin.y();
+    const int bottom = clampSpan(y2 - origin.y(), size.height()) + origin.y(); // exclusive
     if (right <= left || bottom <= top)
         return;
 
     QPainter p(image);
+    p.translate(-origin);
     const QRect outer(QPoint(left, top), QPoint(right - 1, bottom - 1));
     if (pen.width > 0) {
         p.fillRect(outer, pen.color);
@@ -161,25 +173,107 @@ const QFontMetrics &Canvas::metrics()
     if (!metrics_ || !(measuredFont_ == font)) {
         measuredFont_ = font;
         metrics_.emplace(font);
+        extents_.clear();
     }
     return *metrics_;
 }
 
+Canvas::Extent Canvas::textExtent(const QString &text)
+{
+    const QFontMetrics &fm = metrics();
+    const qreal ratio = surface_->pixelRatio();
+    if (ratio != extentsRatio_) {
+        extents_.clear();
+        extentsRatio_ = ratio;
+    }
+    if (const auto found = extents_.constFind(text); found != extents_.cend())
+        return *found;
+    Extent extent;
+    extent.box = QRect(0, 0, fm.horizontalAdvance(text), fm.height());
+    // The ink is measured where it is drawn: on a scratch image at the
+    // surface's pixel ratio, with room around the box for any overhang.
+    const int margin = fm.height();
+    const QRect room = extent.box.adjusted(-margin, -margin, margin, margin);
+    QImage scratch(room.size() * extentsRatio_, QImage::Format_Alpha8);
+    scratch.setDevicePixelRatio(extentsRatio_);
+    scratch.fill(0);
+    {
+        QPainter p(&scratch);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        p.drawText(margin, margin + fm.ascent(), text);
+    }
+    int left = scratch.width(), right = -1, top = scratch.height(), bottom = -1;
+    for (int y = 0; y < scratch.height(); ++y) {
+        const uchar *line = scratch.constScanLine(y);
+        for (int x = 0; x < scratch.width(); ++x) {
+            if (line[x] == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right >= 0) {
+        // Device pixels back to logical ones, rounded outwards.
+        const int l = int(std::floor(left / extentsRatio_));
+        const int t = int(std::floor(top / extentsRatio_));
+        const int r = int(std::ceil((right + 1) / extentsRatio_));
+        const int b = int(std::ceil((bottom + 1) / extentsRatio_));
+        extent.ink = QRect(QPoint(l - margin, t - margin), QPoint(r - margin - 1, b - margin - 1));
+    }
+    // A canvas draws few different texts (labels, a title, single letters);
+    // a long run of new ones only costs a fresh start.
+    if (extents_.size() >= 512)
+        extents_.clear();
+    extents_.insert(text, extent);
+    return extent;
+}
+
+QRect Canvas::touchedBy(int x, int y, const Extent &extent) const
+{
+    QRect area = extent.box.united(extent.ink).translated(x, y);
+    // The surface adds its own margin at a fractional pixel ratio.
+    return area;
+}
+
+void Canvas::drawText(QPainter &p, int x, int y, const QString &text, const Extent &extent)
+{
+    p.fillRect(extent.box.translated(x, y), brushColor);
+    p.setPen(fontColor);
+    p.drawText(x, y + metrics().ascent(), text);
+    penPos_ = QPoint(x + extent.box.width(), y);
+}
+
 void Canvas::textOut(int x, int y, const QString &text)
 {
-    QImage *image = surface_->acquireSurface();
+    textOuts({Text{x, y, text}});
+}
+
+void Canvas::textOuts(const std::vector<Text> &texts)
+{
+    if (texts.empty())
+        return;
+    std::vector<Extent> extents;
+    extents.reserve(texts.size());
+    QRect area;
+    for (const Text &t : texts) {
+        extents.push_back(textExtent(t.text));
+        area = area.united(touchedBy(t.x, t.y, extents.back()));
+    }
+    QPoint origin;
+    QImage *image = surface_->acquireSurface(area, origin);
     if (!image)
         return;
-    const QFontMetrics &fm = metrics();
     QPainter p(image);
+    p.translate(-origin);
     p.setFont(font);
-    const QRect box(x, y, fm.horizontalAdvance(text), fm.height());
-    p.fillRect(box, brushColor);
-    p.setPen(fontColor);
-    p.drawText(x, y + fm.ascent(), text);
+    for (std::size_t n = 0; n < texts.size(); ++n)
+        drawText(p, texts[n].x, texts[n].y, texts[n].text, extents[n]);
     p.end();
-    penPos_ = QPoint(x + box.width(), y);
-    surface_->surfaceChanged(box);
+    for (std::size_t n = 0; n < texts.size(); ++n)
+        surface_->surfaceChanged(touchedBy(texts[n].x, texts[n].y, extents[n]));
 }
 
 } // namespace plat

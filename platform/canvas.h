@@ -6,8 +6,10 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QHash>
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace plat {
 
@@ -18,6 +20,17 @@ public:
     virtual ~CanvasSurface() = default;
     // The image to draw on in logical coordinates, or null to discard.
     virtual QImage *acquireSurface() = 0;
+    // The image for a drawing that touches `area` (surface coordinates) and,
+    // in `origin`, the place of the image's top-left corner on the surface.
+    // A surface that keeps only what was drawn may hold a smaller image.
+    virtual QImage *acquireSurface(const QRect &area, QPoint &origin)
+    {
+        Q_UNUSED(area);
+        origin = QPoint();
+        return acquireSurface();
+    }
+    // Device pixels per logical pixel of the image drawn on.
+    virtual qreal pixelRatio() const { return 1.0; }
     // Called after each drawing with the logical area it touched.
     virtual void surfaceChanged(const QRect &area) = 0;
 };
@@ -53,15 +66,36 @@ public:
     // Text with its top-left corner at (x, y) on a box of the brush colour.
     void textOut(int x, int y, const QString &text);
 
+    struct Text {
+        int x;
+        int y;
+        QString text;
+    };
+    // The same as textOut for each text in turn, in one painting.
+    void textOuts(const std::vector<Text> &texts);
+
+    // The box textOut fills for a text (its advance by the font's height, at
+    // 0,0) and the pixels its glyphs colour, which may reach beyond the box.
+    struct Extent {
+        QRect box;
+        QRect ink;
+    };
+    Extent textExtent(const QString &text);
+
 private:
     const QFontMetrics &metrics();
+    QRect touchedBy(int x, int y, const Extent &extent) const;
+    void drawText(QPainter &p, int x, int y, const QString &text, const Extent &extent);
 
     CanvasSurface *surface_;
     QPoint penPos_;
     // Measuring a font is costly and the banner draws ten times a second in
-    // the same one; the metrics are kept until the font changes.
+    // the same one; the metrics are kept until the font changes, and the
+    // extent of each text drawn in it likewise.
     QFont measuredFont_;
     std::optional<QFontMetrics> metrics_;
+    QHash<QString, Extent> extents_;
+    qreal extentsRatio_ = 0;
 };
 
 } // namespace plat

@@ -6,6 +6,9 @@
 #include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QResizeEvent>
+
+#include <cmath>
 
 namespace plat {
 
@@ -64,35 +67,98 @@ void Form::setClientSize(int w, int h)
     resize(w, h);
 }
 
+qreal Form::pixelRatio() const
+{
+    return devicePixelRatioF();
+}
+
 QImage *Form::acquireSurface()
+{
+    QPoint origin;
+    return acquireSurface(rect(), origin);
+}
+
+namespace {
+
+bool wholeRatio(qreal ratio)
+{
+    return ratio == std::floor(ratio);
+}
+
+// Layer edges lie on multiples of this many logical pixels, so that a layer
+// growing by one banner character at a time is seldom copied.
+constexpr int LayerGrain = 16;
+
+QRect toGrain(const QRect &r)
+{
+    const auto down = [](int v) { return v - ((v % LayerGrain) + LayerGrain) % LayerGrain; };
+    return QRect(QPoint(down(r.left()), down(r.top())),
+                 QPoint(down(r.right()) + LayerGrain - 1, down(r.bottom()) + LayerGrain - 1));
+}
+
+} // namespace
+
+QImage *Form::acquireSurface(const QRect &area, QPoint &origin)
 {
     if (!isVisible() || isMinimized())
         return nullptr;
     const qreal ratio = devicePixelRatioF();
-    const QSize needed = size() * ratio;
-    if (layer_.isNull() || layer_.width() < needed.width() || layer_.height() < needed.height()
-        || layer_.devicePixelRatio() != ratio) {
-        QImage grown(needed.expandedTo(layer_.size()), QImage::Format_ARGB32_Premultiplied);
-        grown.setDevicePixelRatio(ratio);
-        grown.fill(Qt::transparent);
-        if (!layer_.isNull() && layer_.devicePixelRatio() == ratio) {
-            QPainter p(&grown);
-            p.drawImage(QPoint(0, 0), layer_);
-        }
-        layer_ = grown;
+    // The layer holds only the part of the window drawn on so far. At a
+    // fractional ratio it spans the window from its corner, so that every
+    // drawing lands on the same device pixels as on a window-sized layer.
+    QRect wanted = wholeRatio(ratio) ? toGrain(area).intersected(rect()) : rect();
+    if (wanted.isEmpty())
+        return nullptr;
+    if (!layer_.isNull() && layer_.devicePixelRatio() == ratio && layerRect_.contains(wanted)) {
+        origin = layerRect_.topLeft();
+        return &layer_;
     }
+    const bool keep = !layer_.isNull() && layer_.devicePixelRatio() == ratio;
+    if (keep)
+        wanted = wanted.united(layerRect_);
+    QImage grown(wanted.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    if (grown.isNull())
+        return nullptr;
+    grown.setDevicePixelRatio(ratio);
+    grown.fill(Qt::transparent);
+    if (keep) {
+        QPainter p(&grown);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(layerRect_.topLeft() - wanted.topLeft(), layer_);
+    }
+    layer_ = grown;
+    layerRect_ = wanted;
+    origin = layerRect_.topLeft();
     return &layer_;
 }
 
 void Form::surfaceChanged(const QRect &area)
 {
-    update(area.adjusted(-2, -2, 2, 2));
+    // At a fractional ratio Qt rounds the logical area to device pixels and
+    // may leave out a pixel that the drawing half covers, and the layer's
+    // pixels are scaled onto the window's from a rounded source rectangle:
+    // a margin keeps both clear of the drawing's edge.
+    update(wholeRatio(devicePixelRatioF()) ? area : area.adjusted(-2, -2, 2, 2));
+}
+
+QImage Form::canvasLayer() const
+{
+    if (layer_.isNull())
+        return {};
+    const qreal ratio = layer_.devicePixelRatio();
+    QImage whole(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    whole.setDevicePixelRatio(ratio);
+    whole.fill(Qt::transparent);
+    QPainter p(&whole);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(layerRect_.topLeft(), layer_);
+    return whole;
 }
 
 void Form::eraseCanvas()
 {
-    if (!layer_.isNull())
-        layer_.fill(Qt::transparent);
+    layer_ = QImage();
+    layerRect_ = QRect();
     update();
 }
 
@@ -101,11 +167,34 @@ void Form::paintEvent(QPaintEvent *event)
     if (layer_.isNull())
         return;
     // The banner repaints a few pixels ten times a second: blend only those.
-    const QRect area = event->rect();
+    const QRect area = event->rect().intersected(layerRect_);
+    if (area.isEmpty())
+        return;
     const qreal ratio = layer_.devicePixelRatio();
-    const QRect source(area.topLeft() * ratio, area.size() * ratio);
+    const QRect source((area.topLeft() - layerRect_.topLeft()) * ratio, area.size() * ratio);
     QPainter p(this);
     p.drawImage(area, layer_, source);
+}
+
+void Form::resizeEvent(QResizeEvent *event)
+{
+    // What lies beyond a smaller window is cut off, as a window-sized layer
+    // would lose it.
+    if (!layer_.isNull() && !rect().contains(layerRect_)) {
+        const QRect kept = layerRect_.intersected(rect());
+        if (kept.isEmpty()) {
+            layer_ = QImage();
+            layerRect_ = QRect();
+        } else {
+            const qreal ratio = layer_.devicePixelRatio();
+            QImage cut = layer_.copy(QRect((kept.topLeft() - layerRect_.topLeft()) * ratio,
+                                           kept.size() * ratio));
+            cut.setDevicePixelRatio(ratio);
+            layer_ = cut;
+            layerRect_ = kept;
+        }
+    }
+    QWidget::resizeEvent(event);
 }
 
 void Form::hideEvent(QHideEvent *event)

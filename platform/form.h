@@ -30,7 +30,7 @@ public:
     QColor color() const { return palette().color(QPalette::Window); }
 
     // What the window's surface shows of the canvas (transparent elsewhere).
-    QImage canvasLayer() const { return layer_; }
+    QImage canvasLayer() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -38,10 +38,13 @@ protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
     QImage *acquireSurface() override;
+    QImage *acquireSurface(const QRect &area, QPoint &origin) override;
+    qreal pixelRatio() const override;
     void surfaceChanged(const QRect &area) override;
     void eraseCanvas();
     QSize frameExtra() const;
@@ -52,7 +55,10 @@ private:
     QSize wantedOuter_;
     QSize appliedFrame_;
 
+    // What was drawn, transparent elsewhere; it covers layerRect_ of the
+    // window (logical coordinates).
     QImage layer_;
+    QRect layerRect_;
     Canvas canvas_;
 };
 

@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 namespace plat {
 
 Image::Image(QWidget *parent) : QWidget(parent), canvas_(this)
@@ -35,9 +37,17 @@ QImage *Image::acquireSurface()
     return &bitmap_;
 }
 
+qreal Image::pixelRatio() const
+{
+    return bitmap_.isNull() ? devicePixelRatioF() : bitmap_.devicePixelRatio();
+}
+
 void Image::surfaceChanged(const QRect &area)
 {
-    update(area.adjusted(-1, -1, 1, 1));
+    // At a fractional ratio Qt rounds the logical area to device pixels and
+    // may leave out a pixel that the drawing half covers.
+    const qreal ratio = devicePixelRatioF();
+    update(ratio == std::floor(ratio) ? area : area.adjusted(-1, -1, 1, 1));
 }
 
 void Image::paintEvent(QPaintEvent *)

@@ -26,6 +26,7 @@ protected:
 
 private:
     QImage *acquireSurface() override;
+    qreal pixelRatio() const override;
     void surfaceChanged(const QRect &area) override;
 
     QImage bitmap_;
