@@ -7,17 +7,34 @@
 #include "drawing/dataflow.h"
 #include "platform/random.h"
 
+namespace {
+
+// The chart, titled or not, through the memory of what Image1 shows: the
+// second a chart that has not changed costs no drawing.
+void showChart(bool titled, const std::function<void()> &draw)
+{
+    Form1->chartMemory().show(Form1->Image1->canvas(), Form1->Image1->size(),
+                              Form1->TrackBar1->Position(), Form1->TrackBar2->Position(),
+                              Unit1::vars.Pole, Unit1::vars.i, titled, draw);
+}
+
+} // namespace
+
 void DrawBarChart()
 {
-    drawing::drawBarChart(Form1->Image1->canvas(), Form1->Image1->size(),
-                          Form1->TrackBar1->Position(), Form1->TrackBar2->Position(),
-                          Unit1::vars.Pole, Unit1::vars.i);
+    showChart(false, [] {
+        drawing::drawBarChart(Form1->Image1->canvas(), Form1->Image1->size(),
+                              Form1->TrackBar1->Position(), Form1->TrackBar2->Position(),
+                              Unit1::vars.Pole, Unit1::vars.i);
+    });
 }
 
 void TForm1::Timer2Timer(QObject *)
 {
-    DrawBarChart();
-    drawing::drawChartTitle(Image1->canvas());
+    showChart(true, [this] {
+        DrawBarChart();
+        drawing::drawChartTitle(Image1->canvas());
+    });
 }
 
 void DrawDataFlowFigure()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drawing/banner.h"
+#include "drawing/barchart.h"
 #include "model/arraystate.h"
 #include "platform/button.h"
 #include "platform/edit.h"
@@ -89,12 +90,18 @@ public:
     void Button26Click(QObject *Sender);
     void Timer3Timer(QObject *Sender);
 
+    // What Image1 shows of the chart, so that an unchanged chart is not
+    // drawn again.
+    drawing::ChartMemory &chartMemory() { return chartMemory_; }
+
 private:
     void createComponents();
     void setDesignTabOrder();
     void setAccessibleNames();
     void bindHandlers();
     void rangeRefresh();
+
+    drawing::ChartMemory chartMemory_;
 };
 
 // The program-wide reference to the window, valid from the start of its

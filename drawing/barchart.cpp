@@ -52,4 +52,26 @@ void drawChartTitle(plat::Canvas &canvas)
     canvas.fontColor = TextColour;
 }
 
+void ChartMemory::show(plat::Canvas &canvas, QSize imageSize, int L, int U,
+                       const model::Cells &cells, std::int32_t &i, bool titled,
+                       const std::function<void()> &draw)
+{
+    Picture picture{imageSize, L, U, {}, titled, canvas.font, canvas.fontColor,
+                    canvas.pen.color, canvas.pen.width};
+    for (int k = L; k <= U; ++k)
+        picture.values.push_back(cells[static_cast<std::size_t>(k)]);
+    if (shown_ == picture) {
+        // The loops of a drawing leave the cursor one past the range.
+        if (U >= L)
+            i = U + 1;
+        canvas.moveTo(after_.penPos.x(), after_.penPos.y());
+        canvas.brushColor = after_.brush;
+        canvas.fontColor = after_.fontColour;
+        return;
+    }
+    draw();
+    shown_ = std::move(picture);
+    after_ = After{canvas.penPos(), canvas.brushColor, canvas.fontColor};
+}
+
 } // namespace drawing

@@ -4,6 +4,9 @@
 #include "platform/canvas.h"
 
 #include <QSize>
+#include <functional>
+#include <optional>
+#include <vector>
 
 namespace drawing {
 
@@ -15,5 +18,41 @@ void drawBarChart(plat::Canvas &canvas, QSize imageSize, int L, int U,
 
 // The title in blue over the chart; the font is left black afterwards.
 void drawChartTitle(plat::Canvas &canvas);
+
+// Remembers the last chart drawn on one canvas, so that a chart that would
+// come out the same is not drawn again: its pixels would not change. Only
+// the chart routines may draw on that canvas.
+class ChartMemory {
+public:
+    // Runs draw(), which draws the chart of cells L..U (with its title when
+    // titled) on the canvas, unless the canvas shows that very picture
+    // already. Either way the cursor i and the canvas's pen position, brush
+    // and font colour end as draw() leaves them.
+    void show(plat::Canvas &canvas, QSize imageSize, int L, int U, const model::Cells &cells,
+              std::int32_t &i, bool titled, const std::function<void()> &draw);
+
+private:
+    // Everything the picture depends on.
+    struct Picture {
+        QSize size;
+        int L = 0;
+        int U = -1;
+        std::vector<std::int32_t> values;
+        bool titled = false;
+        QFont font;
+        QColor fontColour;
+        QColor penColour;
+        int penWidth = 0;
+        bool operator==(const Picture &) const = default;
+    };
+    // What the drawing leaves on the canvas besides pixels.
+    struct After {
+        QPoint penPos;
+        QColor brush;
+        QColor fontColour;
+    };
+    std::optional<Picture> shown_;
+    After after_;
+};
 
 } // namespace drawing

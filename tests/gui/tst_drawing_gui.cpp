@@ -1,6 +1,7 @@
 #include "support/guifixture.h"
 
 #include "drawing/banner.h"
+#include "drawing/barchart.h"
 #include "platform/random.h"
 #include "platform/textfile.h"
 
@@ -76,6 +77,25 @@ void click(QWidget *button)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// A bitmap of the chart's size, to draw the expected chart on apart from
+// the window.
+class ChartBitmap : public plat::CanvasSurface {
+public:
+    QImage image{178, 156, QImage::Format_RGB32};
+    QImage *acquireSurface() override { return &image; }
+    void surfaceChanged(const QRect &) override {}
+};
+
 } // namespace
 
 class TestDrawingGui : public QObject {
@@ -85,6 +105,8 @@ private slots:
     void chartShowsAWrittenValue();
     void titleTickTurnsLabelsBlack();
     void chartFollowsTheTrackBars();
+    void unchangedChartIsNotRedrawn_data();
+    void unchangedChartIsNotRedrawn();
 
     void figureShowsOnlyBetweenControls();
     void helpDrawsWithThePenOfTheMoment();
@@ -193,6 +215,63 @@ void TestDrawingGui::chartFollowsTheTrackBars()
         QCOMPARE(chart.pixelColor(14 * k + 16, 125), inside ? BarFill : ChartBackground);
     }
     QCOMPARE(Unit1::vars.i, 6);
+}
+
+void TestDrawingGui::unchangedChartIsNotRedrawn_data()
+{
+    // What happens between two ticks of Timer2 on the range 0..8.
+    QTest::addColumn<int>("change");
+    QTest::addColumn<bool>("redrawn");
+    QTest::newRow("nothing") << 0 << false;
+    QTest::newRow("a cell in the range") << 1 << true;
+    QTest::newRow("a cell outside the range") << 2 << false;
+    QTest::newRow("a chart without title") << 3 << true;
+    QTest::newRow("the font colour") << 4 << true;
+}
+
+void TestDrawingGui::unchangedChartIsNotRedrawn()
+{
+    QFETCH(int, change);
+    QFETCH(bool, redrawn);
+    testing::GuiFixture fx;
+    TForm1 *form = fx.form();
+    form->TrackBar2->setPosition(8);
+    Unit1::vars.Pole[3] = 40;
+    form->Timer2Timer(form);
+    QCoreApplication::sendPostedEvents();
+
+    switch (change) {
+    case 1: Unit1::vars.Pole[5] = 77; break;
+    case 2: Unit1::vars.Pole[10] = 50; break;
+    case 3: DrawBarChart(); break;
+    case 4: form->Image1->canvas().fontColor = QColor(0, 160, 0); break;
+    }
+    QCoreApplication::sendPostedEvents();
+    plat::Canvas &canvas = form->Image1->canvas();
+
+    // The chart a drawing from scratch gives, and the canvas it leaves.
+    ChartBitmap expected;
+    plat::Canvas oracle(&expected);
+    oracle.font = canvas.font;
+    oracle.fontColor = canvas.fontColor;
+    oracle.pen = canvas.pen;
+    std::int32_t oracleI = 0;
+    drawing::drawBarChart(oracle, QSize(178, 156), 0, 8, Unit1::vars.Pole, oracleI);
+    drawing::drawChartTitle(oracle);
+
+    PaintCounter counter;
+    form->Image1->installEventFilter(&counter);
+    Unit1::vars.i = 99;
+    form->Timer2Timer(form);
+    QCoreApplication::sendPostedEvents();
+    form->Image1->removeEventFilter(&counter);
+
+    QCOMPARE(counter.paints > 0, redrawn);
+    QCOMPARE(form->Image1->bitmap(), expected.image);
+    QCOMPARE(Unit1::vars.i, oracleI);
+    QCOMPARE(canvas.penPos(), oracle.penPos());
+    QCOMPARE(canvas.brushColor, oracle.brushColor);
+    QCOMPARE(canvas.fontColor, oracle.fontColor);
 }
 
 // ---------------------------------------------------------------- figure
