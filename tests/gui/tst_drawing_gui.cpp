@@ -118,6 +118,7 @@ private slots:
     void help();
 
     void bannerTypesAlongTheBottom();
+    void bannerRepaintsOnlyItsCharacter();
     void timersDriveTheDrawings();
 };
 
@@ -523,6 +524,50 @@ void TestDrawingGui::bannerTypesAlongTheBottom()
     QTRY_COMPARE(form->Height(), 500);
     form->Timer3Timer(form);
     QCOMPARE(form->canvasLayer().pixelColor(16, 449), face);
+}
+
+// Each tick repaints the box of its own character and nothing around it, so
+// that consecutive ticks never touch the same pixels.
+class PaintAreas : public QObject {
+public:
+    QList<QRect> areas;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            areas << static_cast<QPaintEvent *>(event)->rect();
+        return false;
+    }
+};
+
+void TestDrawingGui::bannerRepaintsOnlyItsCharacter()
+{
+    testing::GuiFixture fx;
+    TForm1 *form = fx.form();
+    form->Timer3->setEnabled(false);
+    QCoreApplication::sendPostedEvents();
+    QFont face = form->font();
+    face.setFamilies({QStringLiteral("Courier New")});
+    const QFontMetrics fm(face);
+    const int top = form->Height() - 51;
+
+    QRect previous;
+    for (int tick = 1; tick <= 20; ++tick) {
+        PaintAreas painted;
+        form->installEventFilter(&painted);
+        form->Timer3Timer(form);
+        QCoreApplication::sendPostedEvents();
+        form->removeEventFilter(&painted);
+        QCOMPARE(painted.areas.size(), 1);
+        const QRect area = painted.areas.first();
+        const QRect box(tick * 8, top, fm.horizontalAdvance(drawing::CreditText.at(tick - 1)),
+                        fm.height());
+        QVERIFY2(area.contains(box), qPrintable(QStringLiteral("tick %1").arg(tick)));
+        // No margin beyond the glyphs of this fixed-pitch face.
+        QVERIFY(area.width() <= box.width() + 1);
+        QVERIFY(area.height() <= box.height() + 1);
+        QVERIFY(!area.intersects(previous));
+        previous = area;
+    }
 }
 
 void TestDrawingGui::timersDriveTheDrawings()
