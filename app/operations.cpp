@@ -71,10 +71,9 @@ void TForm1::Button26Click(QObject *)
 
 void ShowListing(const QStringList &lines)
 {
-    // First "var" replaces whatever Memo1 held, then each line is appended.
-    Form1->Memo1->setText(lines.value(0));
-    for (qsizetype n = 1; n < lines.size(); ++n)
-        Form1->Memo1->addLine(lines[n]);
+    // Ends as "var" replacing whatever Memo1 held and each line appended
+    // after it; the lines Memo1 shows already are left in place.
+    Form1->Memo1->showLines(lines);
 }
 
 void ListWriteCell(int k)

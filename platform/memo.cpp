@@ -60,6 +60,37 @@ void Memo::addLine(const QString &line)
     cursor.insertText(line);
 }
 
+void Memo::showLines(const QStringList &lines)
+{
+    QTextBlock block = document()->firstBlock();
+    qsizetype same = 0;
+    // A long text keeps no line format, which a fresh first line would get.
+    if (spaced_ && !document()->isEmpty()) {
+        while (block.isValid() && same < lines.size() && block.text() == lines[same]) {
+            block = block.next();
+            ++same;
+        }
+    }
+    if (same == 0) {
+        setText(lines.value(0));
+        for (qsizetype n = 1; n < lines.size(); ++n)
+            addLine(lines[n]);
+        return;
+    }
+    if (!block.isValid() && same == lines.size())
+        return;
+    if (block.isValid()) {
+        QTextCursor tail(document());
+        tail.setPosition(block.position() - 1);
+        tail.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        tail.removeSelectedText();
+    }
+    for (qsizetype n = same; n < lines.size(); ++n)
+        addLine(lines[n]);
+    // Where a new text would put the caret and the view.
+    setTextCursor(QTextCursor(document()));
+}
+
 void Memo::loadFromFile(const QString &fileName)
 {
     setLines(loadTextFileLines(fileName));

@@ -19,6 +19,11 @@ public:
     QStringList lines() const;
     void setLines(const QStringList &lines);
     void addLine(const QString &line);
+    // Ends with exactly these lines, as setting the first and adding the
+    // others would, but keeps the lines it holds already up to the first
+    // that differs: a listing that shares its head with the one shown costs
+    // only its tail.
+    void showLines(const QStringList &lines);
 
     // Replaces the lines with a text file's, in one step; a file that cannot
     // be opened raises FileOpenError and leaves the memo as it was.

@@ -4,9 +4,11 @@
 #include "platform/application.h"
 #include "platform/errorbox.h"
 #include "platform/errors.h"
+#include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/hints.h"
 #include "platform/label.h"
+#include "platform/memo.h"
 #include "platform/random.h"
 #include "platform/timer.h"
 
@@ -31,6 +33,8 @@ private slots:
     void timerTicksOnlyWithHandlerAndEnabled();
 
     void labelAutoSize();
+    void memoShowLinesKeepsWhatIsThere_data();
+    void memoShowLinesKeepsWhatIsThere();
     void hintsFollowTheirSwitch();
 
     void windowCanvasDiscardedWhileHidden();
@@ -233,6 +237,64 @@ void TestPlatform::randomIsUniformAndSeedable()
     }
     for (int c : counts)
         QVERIFY2(c > 100 && c < 320, qPrintable(QString::number(c)));
+}
+
+void TestPlatform::memoShowLinesKeepsWhatIsThere_data()
+{
+    QTest::addColumn<QString>("before"); // lines split at "|"
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("typed");     // the learner typed "before" in
+    QTest::newRow("empty memo") << QString() << QStringLiteral("var|a|b") << false;
+    QTest::newRow("the same lines") << QStringLiteral("var|a|b") << QStringLiteral("var|a|b") << false;
+    QTest::newRow("fewer lines") << QStringLiteral("var|a|b|c") << QStringLiteral("var|a") << false;
+    QTest::newRow("more lines") << QStringLiteral("var|a") << QStringLiteral("var|a|b|c") << false;
+    QTest::newRow("one line differs") << QStringLiteral("var|a|b") << QStringLiteral("var|x|b") << false;
+    QTest::newRow("first line differs") << QStringLiteral("help|a|b") << QStringLiteral("var|a|b") << false;
+    QTest::newRow("an empty line") << QStringLiteral("var||b") << QStringLiteral("var|||b") << false;
+    QTest::newRow("typed text") << QStringLiteral("var|ab") << QStringLiteral("var|a|b") << true;
+    QTest::newRow("to a single line") << QStringLiteral("var|a") << QStringLiteral("var") << false;
+}
+
+void TestPlatform::memoShowLinesKeepsWhatIsThere()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(bool, typed);
+    const QStringList old = before.isNull() ? QStringList() : before.split(QLatin1Char('|'));
+    const QStringList wanted = after.split(QLatin1Char('|'));
+
+    QWidget window;
+    window.setFont(plat::windowFont());
+    window.resize(400, 200);
+    plat::Memo memo(&window);
+    plat::Memo oracle(&window);
+    for (plat::Memo *m : {&memo, &oracle})
+        m->setGeometry(0, 0, 185, 150);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    memo.setLines(old);
+    if (typed) {
+        // The learner types a line break and a line at the end.
+        memo.setLines({old.first()});
+        memo.moveCursor(QTextCursor::End);
+        memo.insertPlainText(QLatin1Char('\n') + old.mid(1).join(QLatin1Char('\n')));
+        QCOMPARE(memo.lines(), old);
+    }
+    memo.showLines(wanted);
+    // The way every listing used to be shown: the first line, then the rest.
+    oracle.setText(wanted.first());
+    for (qsizetype n = 1; n < wanted.size(); ++n)
+        oracle.addLine(wanted[n]);
+
+    QCOMPARE(memo.lines(), wanted);
+    QCOMPARE(memo.textCursor().position(), 0);
+    memo.clearFocus();
+    oracle.hide();
+    const QImage shown = memo.grab().toImage();
+    oracle.show();
+    memo.hide();
+    QCOMPARE(shown, oracle.grab().toImage());
 }
 
 QTEST_MAIN(TestPlatform)
