@@ -14,7 +14,9 @@ void installFonts()
     if (done)
         return;
     done = true;
-    if (QFontInfo(QFont(QStringLiteral("Tahoma"))).family() == QLatin1String("Tahoma"))
+    // A look-up in the list of families; matching a font would cost a
+    // fontconfig search at every start.
+    if (QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
         return;
     for (const char *path : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
         const QString file = QString::fromLatin1(path);

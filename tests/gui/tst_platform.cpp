@@ -7,6 +7,7 @@
 #include "platform/fonts.h"
 #include "platform/form.h"
 #include "platform/hints.h"
+#include "platform/groupbox.h"
 #include "platform/label.h"
 #include "platform/memo.h"
 #include "platform/random.h"
@@ -14,6 +15,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGroupBox>
 #include <QStyle>
 #include <QtTest>
 
@@ -33,6 +35,8 @@ private slots:
     void timerTicksOnlyWithHandlerAndEnabled();
 
     void labelAutoSize();
+    void groupBoxLooksLikeQtsOwn_data();
+    void groupBoxLooksLikeQtsOwn();
     void memoShowLinesKeepsWhatIsThere_data();
     void memoShowLinesKeepsWhatIsThere();
     void hintsFollowTheirSwitch();
@@ -295,6 +299,45 @@ void TestPlatform::memoShowLinesKeepsWhatIsThere()
     oracle.show();
     memo.hide();
     QCOMPARE(shown, oracle.grab().toImage());
+}
+
+void TestPlatform::groupBoxLooksLikeQtsOwn_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("the window's groups") << QStringLiteral("Obsah pole") << QSize(81, 297);
+    QTest::newRow("no title") << QString() << QSize(81, 297);
+    QTest::newRow("wide") << QStringLiteral("Výstupní data") << QSize(300, 60);
+    QTest::newRow("tiny") << QStringLiteral("x") << QSize(5, 5);
+}
+
+// The frame is painted once and copied; every copy must show what Qt's own
+// group box paints.
+void TestPlatform::groupBoxLooksLikeQtsOwn()
+{
+    QFETCH(QString, title);
+    QFETCH(QSize, size);
+    QWidget window;
+    window.setFont(plat::windowFont());
+    window.resize(size.width() * 3 + 40, size.height() + 20);
+    QGroupBox reference(title, &window);
+    reference.setAutoFillBackground(true);
+    plat::GroupBox first(&window);
+    plat::GroupBox second(&window);
+    reference.setGeometry(QRect(QPoint(0, 0), size));
+    for (plat::GroupBox *box : {&first, &second}) {
+        box->setTitle(title);
+        box->setGeometry(QRect(QPoint(box == &first ? size.width() + 10 : 2 * size.width() + 20, 7),
+                               size));
+    }
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage expected = reference.grab().toImage();
+    QCOMPARE(first.grab().toImage(), expected);
+    QCOMPARE(second.grab().toImage(), expected);
+    // And after a repaint, from the kept picture.
+    second.repaint();
+    QCOMPARE(second.grab().toImage(), expected);
 }
 
 QTEST_MAIN(TestPlatform)
