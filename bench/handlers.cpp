@@ -7,6 +7,9 @@
 // next, timers excluded). Consecutive iterations never show the same listing:
 // the operations run on a range whose lower index alternates between 0 and 1
 // (moved untimed before each event), as an identical listing costs nothing.
+// Likewise DrawBarChart and Timer2Timer find a cell changed before each
+// event, as an unchanged chart is not drawn again; Timer2TimerUnchanged is
+// the tick of a program left alone.
 //
 // BannerTick/idle is the banner as it runs when the program is left alone:
 // the real timer ticks in the event loop, and each iteration is the CPU time
@@ -157,9 +160,16 @@ void Button26Click(benchmark::State &state)
         state.range(0) != 0);
 }
 
+// A cell of the range changes untimed before each event, so the chart is
+// really drawn: an unchanged one is skipped.
+void changeACell(std::int64_t n)
+{
+    Unit1::vars.Pole[5] = static_cast<std::int32_t>(n % 100) + 1;
+}
+
 void DrawBarChartBench(benchmark::State &state)
 {
-    timeEvent(state, prepareFullRange, [](std::int64_t) { DrawBarChart(); }, state.range(0) != 0);
+    timeEvent(state, changeACell, [](std::int64_t) { DrawBarChart(); }, state.range(0) != 0);
 }
 
 void Timer1Timer(benchmark::State &state)
@@ -172,8 +182,15 @@ void Timer1Timer(benchmark::State &state)
 void Timer2Timer(benchmark::State &state)
 {
     timeEvent(
-        state, prepareFullRange, [](std::int64_t) { form()->Timer2Timer(nullptr); },
+        state, changeACell, [](std::int64_t) { form()->Timer2Timer(nullptr); },
         state.range(0) != 0);
+}
+
+// The tick of a program left alone: nothing changed since the last one.
+void Timer2TimerUnchanged(benchmark::State &state)
+{
+    timeEvent(
+        state, nullptr, [](std::int64_t) { form()->Timer2Timer(nullptr); }, state.range(0) != 0);
 }
 
 void BannerTickBench(benchmark::State &state)
@@ -238,6 +255,7 @@ void registerAll()
         {"DrawBarChart", DrawBarChartBench, {}},
         {"Timer1Timer", Timer1Timer, {}},
         {"Timer2Timer", Timer2Timer, {}},
+        {"Timer2TimerUnchanged", Timer2TimerUnchanged, {}},
         {"BannerTick", BannerTickBench, {}},
     };
     for (const Case &c : cases) {
