@@ -27,6 +27,8 @@ protected:
 
 private:
     String name_;
+    // A component destroyed before its owner leaves the owner's list.
+    Component *owner_;
     std::vector<Component *> owned_;
 };
 

@@ -16,9 +16,6 @@ StringList decodeTextLines(std::string_view bytes);
 using CodePageDecoder = String (*)(std::string_view bytes);
 StringList decodeTextLines(std::string_view bytes, CodePageDecoder systemCodePage);
 
-// UTF-8 with each invalid sequence as one U+FFFD.
-String decodeUtf8(std::string_view bytes);
-
 // Reads a file named relative to the working directory (readFile) and
 // decodes it.
 StringList loadTextFileLines(const String &fileName);

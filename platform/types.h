@@ -60,8 +60,8 @@ struct Font {
 
 // Decimal digits of a number, as the value boxes and listings write it.
 String toString(long long value);
-// UTF-8 <-> UTF-16; an invalid UTF-8 sequence becomes U+FFFD, a lone
-// surrogate becomes U+FFFD in UTF-8.
+// UTF-8 <-> UTF-16: each byte that starts no valid UTF-8 sequence becomes
+// U+FFFD, and so does a lone surrogate on the way to UTF-8.
 String fromUtf8(std::string_view text);
 std::string toUtf8(std::u16string_view text);
 

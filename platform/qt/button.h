@@ -1,17 +1,17 @@
 #pragma once
 
+#include "platform/button.h"
+
 #include <QPushButton>
-#include <functional>
 
-namespace plat {
+namespace plat::qt {
 
-// A push button whose click runs its handler through the failure dispatch.
-class Button : public QPushButton {
+// The QPushButton behind a Button: a click runs the button's onClick through
+// the failure dispatch.
+class ButtonWidget : public QPushButton {
     Q_OBJECT
 public:
-    explicit Button(QWidget *parent = nullptr);
-
-    std::function<void(QObject *sender)> onClick;
+    ButtonWidget(Button *owner, QWidget *parent);
 };
 
-} // namespace plat
+} // namespace plat::qt

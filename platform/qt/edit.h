@@ -1,17 +1,19 @@
 #pragma once
 
+#include "platform/edit.h"
+
 #include <QLineEdit>
 
-namespace plat {
+namespace plat::qt {
 
-// A one-line edit box with a settable background colour.
-class Edit : public QLineEdit {
+// The QLineEdit behind an Edit, with a settable background colour.
+class EditWidget : public QLineEdit {
     Q_OBJECT
 public:
-    explicit Edit(QWidget *parent = nullptr);
+    explicit EditWidget(QWidget *parent);
 
     QColor color() const;
     void setColor(const QColor &color);
 };
 
-} // namespace plat
+} // namespace plat::qt

@@ -1,4 +1,4 @@
-#include "platform/fonts.h"
+#include "platform/qt/fonts.h"
 
 #include <QFile>
 #include <QFontDatabase>
@@ -6,7 +6,7 @@
 #include <QFontMetrics>
 #include <algorithm>
 
-namespace plat {
+namespace plat::qt {
 
 void installFonts()
 {
@@ -23,7 +23,7 @@ void installFonts()
     }
 }
 
-QFont windowFont()
+QFont qWindowFont()
 {
     QFont font(QStringLiteral("Tahoma"));
     // Liberation Sans is the closest in width where Tahoma is missing.
@@ -32,10 +32,6 @@ QFont windowFont()
     return font;
 }
 
-} // namespace plat
-
-namespace plat {
-
 int lineHeight(const QFont &font)
 {
     const QFontMetrics fm(font);
@@ -43,4 +39,4 @@ int lineHeight(const QFont &font)
     return std::max(fm.height(), (pixels * 13 + 5) / 11);
 }
 
-} // namespace plat
+} // namespace plat::qt

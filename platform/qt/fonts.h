@@ -2,15 +2,16 @@
 
 #include <QFont>
 
-namespace plat {
+namespace plat::qt {
 
 // Makes the window font available: Tahoma, 11 pixels high. Where the system
 // has no Tahoma, the metric-compatible face that Wine ships is registered, so
 // captions measured for Tahoma (a 180-pixel button, say) still fit.
 void installFonts();
 
-// The window's font: Tahoma at 11 pixels (8 point at 96 dots per inch).
-QFont windowFont();
+// The window's font (plat::windowFont()) as Qt draws it: Tahoma at 11 pixels,
+// Liberation Sans where Tahoma is missing.
+QFont qWindowFont();
 
 // The height of one line of text in a font, as the window's labels and memos
 // lay it out: 13 pixels for the 11-pixel window font. Wine's Tahoma reports
@@ -18,4 +19,4 @@ QFont windowFont();
 // touch the line above.
 int lineHeight(const QFont &font);
 
-} // namespace plat
+} // namespace plat::qt

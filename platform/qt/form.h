@@ -1,32 +1,30 @@
 #pragma once
 
-#include "platform/canvas.h"
+#include "platform/form.h"
+#include "platform/qt/canvas.h"
 
 #include <QWidget>
 
-namespace plat {
+namespace plat::qt {
 
-// A top-level window with a canvas of its own. What is drawn on that canvas
-// lies beneath the child controls and shows only in the gaps between them;
-// it is not kept: drawing while the window is hidden or minimised is lost,
-// and hiding or minimising the window erases it.
-class Form : public QWidget, private CanvasSurface {
+// The top-level widget behind a Form. The window's canvas is a transparent
+// layer painted beneath the child widgets; it is erased when the window is
+// hidden, shown or minimised, and drawing while hidden is discarded.
+class FormWidget : public QWidget, private CanvasSurface {
     Q_OBJECT
 public:
-    explicit Form(QWidget *parent = nullptr);
-    ~Form() override;
+    FormWidget();
+    ~FormWidget() override;
 
     Canvas &canvas() { return canvas_; }
 
     // The outer size, frame and title bar included (the frame is zero where
     // no window manager draws one).
-    int Width() const;
-    int Height() const;
+    int outerWidth() const;
+    int outerHeight() const;
     void setOuterSize(int width, int height);
     void setClientSize(int width, int height);
 
-    QString caption() const { return windowTitle(); }
-    void setCaption(const QString &caption) { setWindowTitle(caption); }
     QColor color() const { return palette().color(QPalette::Window); }
 
     // What the window's surface shows of the canvas (transparent elsewhere).
@@ -53,7 +51,7 @@ private:
     QSize appliedFrame_;
 
     QImage layer_;
-    Canvas canvas_;
+    ImageCanvas canvas_;
 };
 
-} // namespace plat
+} // namespace plat::qt

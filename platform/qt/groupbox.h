@@ -1,15 +1,17 @@
 #pragma once
 
+#include "platform/groupbox.h"
+
 #include <QGroupBox>
 
-namespace plat {
+namespace plat::qt {
 
-// A captioned frame. It paints its own background, so drawings on the
-// window's surface do not show through it.
-class GroupBox : public QGroupBox {
+// The QGroupBox behind a GroupBox. It paints its own background, so drawings
+// on the window's surface do not show through it.
+class GroupBoxWidget : public QGroupBox {
     Q_OBJECT
 public:
-    explicit GroupBox(QWidget *parent = nullptr);
+    explicit GroupBoxWidget(QWidget *parent);
 };
 
-} // namespace plat
+} // namespace plat::qt

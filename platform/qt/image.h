@@ -1,20 +1,19 @@
 #pragma once
 
-#include "platform/canvas.h"
+#include "platform/image.h"
+#include "platform/qt/canvas.h"
 
 #include <QWidget>
-#include <memory>
 
-namespace plat {
+namespace plat::qt {
 
-// A picture box backed by a bitmap. The bitmap comes into being at the first
-// drawing, at the box's size at that moment, and keeps what is drawn on it;
-// the box shows it unscaled from its top-left corner.
-class Image : public QWidget, private CanvasSurface {
+// The widget behind an Image: a bitmap made at the first drawing, at the
+// widget's size then, shown unscaled from the top-left corner.
+class ImageWidget : public QWidget, private CanvasSurface {
     Q_OBJECT
 public:
-    explicit Image(QWidget *parent = nullptr);
-    ~Image() override;
+    explicit ImageWidget(QWidget *parent);
+    ~ImageWidget() override;
 
     Canvas &canvas() { return canvas_; }
     bool hasBitmap() const { return !bitmap_.isNull(); }
@@ -29,7 +28,7 @@ private:
     void surfaceChanged(const QRect &area) override;
 
     QImage bitmap_;
-    Canvas canvas_;
+    ImageCanvas canvas_;
 };
 
-} // namespace plat
+} // namespace plat::qt

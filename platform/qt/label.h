@@ -1,18 +1,18 @@
 #pragma once
 
+#include "platform/label.h"
+
 #include <QStringList>
 #include <QWidget>
 
-namespace plat {
+namespace plat::qt {
 
-// An auto-sized caption painted on its parent's surface. Without word wrap
-// it is one line as wide as its text; with word wrap it keeps its width,
-// breaks at spaces, widens to the widest word that would not fit and grows
-// downwards.
-class Label : public QWidget {
+// The widget behind a Label: a caption painted on its parent's surface,
+// sized as plat::Label describes.
+class LabelWidget : public QWidget {
     Q_OBJECT
 public:
-    explicit Label(QWidget *parent = nullptr);
+    explicit LabelWidget(QWidget *parent);
 
     QString caption() const { return caption_; }
     void setCaption(const QString &caption);
@@ -35,4 +35,4 @@ private:
     QStringList lines_;
 };
 
-} // namespace plat
+} // namespace plat::qt

@@ -1,28 +1,25 @@
 #pragma once
 
+#include "platform/memo.h"
+
 #include <QStringList>
 #include <QTextBlockFormat>
 #include <QTextEdit>
 
-namespace plat {
+namespace plat::qt {
 
-// A multi-line plain-text box that wraps at its width. Its text is a list of
-// lines: setting the text replaces them all, adding a line appends one below.
-// Lines are laid out at the window font's classic line height.
-class Memo : public QTextEdit {
+// The QTextEdit behind a Memo: plain text wrapping at its width, as a list
+// of lines laid out at the window font's classic line height.
+class MemoWidget : public QTextEdit {
     Q_OBJECT
 public:
-    explicit Memo(QWidget *parent = nullptr);
+    explicit MemoWidget(QWidget *parent);
 
-    QString text() const { return toPlainText(); }
-    void setText(const QString &text);
+    // Replaces the whole text (lines separated by line feeds).
+    void replaceText(const QString &text);
     QStringList lines() const;
     void setLines(const QStringList &lines);
     void addLine(const QString &line);
-
-    // Replaces the lines with a text file's, in one step; a file that cannot
-    // be opened raises FileOpenError and leaves the memo as it was.
-    void loadFromFile(const QString &fileName);
 
     QColor color() const;
     void setColor(const QColor &color);
@@ -40,4 +37,4 @@ private:
     bool spaced_ = true;
 };
 
-} // namespace plat
+} // namespace plat::qt

@@ -1,19 +1,20 @@
-#include "platform/timer.h"
+#include "platform/qt/timer.h"
 
 #include "platform/application.h"
+#include "platform/qt/access.h"
 
-namespace plat {
+namespace plat::qt {
 
-Timer::Timer(QObject *parent) : QObject(parent)
+TimerObject::TimerObject(Timer *owner) : owner_(owner)
 {
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, [this] {
         if (enabled_ && onTimer_)
-            Application::dispatch([this] { onTimer_(this); });
+            Application::dispatch([this] { onTimer_(owner_); });
     });
 }
 
-void Timer::setInterval(int ms)
+void TimerObject::setInterval(int ms)
 {
     if (ms == interval_)
         return;
@@ -22,7 +23,7 @@ void Timer::setInterval(int ms)
     update();
 }
 
-void Timer::setEnabled(bool on)
+void TimerObject::setEnabled(bool on)
 {
     if (on == enabled_)
         return;
@@ -30,14 +31,14 @@ void Timer::setEnabled(bool on)
     update();
 }
 
-void Timer::setOnTimer(std::function<void(QObject *)> handler)
+void TimerObject::setOnTimer(NotifyEvent handler)
 {
     onTimer_ = std::move(handler);
     timer_.stop();
     update();
 }
 
-void Timer::update()
+void TimerObject::update()
 {
     if (enabled_ && interval_ > 0 && onTimer_) {
         if (!timer_.isActive())
@@ -47,4 +48,51 @@ void Timer::update()
     }
 }
 
+} // namespace plat::qt
+
+namespace plat {
+
+struct Timer::Impl {
+    explicit Impl(Timer *owner) : object(owner) {}
+    qt::TimerObject object;
+};
+
+Timer::Timer(Component *owner) : Component(owner), impl_(std::make_unique<Impl>(this)) {}
+
+Timer::~Timer() = default;
+
+int Timer::interval() const
+{
+    return impl_->object.interval();
+}
+
+void Timer::setInterval(int ms)
+{
+    impl_->object.setInterval(ms);
+}
+
+bool Timer::enabled() const
+{
+    return impl_->object.enabled();
+}
+
+void Timer::setEnabled(bool on)
+{
+    impl_->object.setEnabled(on);
+}
+
+void Timer::setOnTimer(NotifyEvent handler)
+{
+    impl_->object.setOnTimer(std::move(handler));
+}
+
 } // namespace plat
+
+namespace plat::qt {
+
+TimerObject *timer(const Timer *timer)
+{
+    return &timer->impl()->object;
+}
+
+} // namespace plat::qt

@@ -1,24 +1,23 @@
 #pragma once
 
+#include "platform/timer.h"
+
 #include <QObject>
 #include <QTimer>
-#include <functional>
 
-namespace plat {
+namespace plat::qt {
 
-// A timer that ticks while it is enabled and has a handler. Switching it on
-// from off starts a fresh countdown; switching on what is already on changes
-// nothing. A tick that falls due during other work arrives once, afterwards.
-class Timer : public QObject {
+// The QTimer behind a Timer, with the switching rules plat::Timer states.
+class TimerObject : public QObject {
     Q_OBJECT
 public:
-    explicit Timer(QObject *parent = nullptr);
+    explicit TimerObject(Timer *owner);
 
     int interval() const { return interval_; }
     void setInterval(int ms);
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
-    void setOnTimer(std::function<void(QObject *sender)> handler);
+    void setOnTimer(NotifyEvent handler);
 
     // Whether a countdown is running now.
     bool isCounting() const { return timer_.isActive(); }
@@ -27,10 +26,11 @@ public:
 private:
     void update();
 
+    Timer *owner_;
     QTimer timer_;
     int interval_ = 1000;
     bool enabled_ = true;
-    std::function<void(QObject *)> onTimer_;
+    NotifyEvent onTimer_;
 };
 
-} // namespace plat
+} // namespace plat::qt

@@ -1,0 +1,10 @@
+#include "platform/fonts.h"
+
+namespace plat {
+
+Font windowFont()
+{
+    return Font{u"Tahoma", 11, Color{}};
+}
+
+} // namespace plat
