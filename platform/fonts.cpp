@@ -4,7 +4,7 @@ namespace plat {
 
 Font windowFont()
 {
-    return Font{u"Tahoma", 11, Color{}};
+    return Font{u"Tahoma", 11, Color{}, false};
 }
 
 } // namespace plat

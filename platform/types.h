@@ -49,12 +49,14 @@ struct Rect {
     friend constexpr bool operator==(const Rect &, const Rect &) = default;
 };
 
-// A font as the canvas and the window use it: a face, a height in pixels
-// (11 for the 8-point window font at 96 dots per inch) and a text colour.
+// A font as the canvas and the window use it: a face (empty for the
+// toolkit's default), a height in pixels (11 for the 8-point window font at
+// 96 dots per inch), a text colour and the weight.
 struct Font {
     String name = u"Tahoma";
     int pixelSize = 11;
     Color color{};
+    bool bold = false;
     friend bool operator==(const Font &, const Font &) = default;
 };
 

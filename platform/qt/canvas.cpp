@@ -158,7 +158,8 @@ void ImageCanvas::rectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2, s
 const QFontMetrics &ImageCanvas::metrics()
 {
     // Only the face and size matter for measuring, not the colour.
-    if (!metrics_ || measuredFont_.name != font.name || measuredFont_.pixelSize != font.pixelSize) {
+    if (!metrics_ || measuredFont_.name != font.name || measuredFont_.pixelSize != font.pixelSize
+        || measuredFont_.bold != font.bold) {
         measuredFont_ = font;
         qfont_ = toQFont(font);
         metrics_.emplace(qfont_);

@@ -1,9 +1,7 @@
 #include "platform/qt/control.h"
 
-#include "platform/fonts.h"
 #include "platform/qt/access.h"
 #include "platform/qt/convert.h"
-#include "platform/qt/fonts.h"
 #include "platform/qt/hints.h"
 
 namespace plat {
@@ -111,33 +109,6 @@ namespace plat::qt {
 QWidget *parentWidget(Container *parent)
 {
     return parent ? widget(parent) : nullptr;
-}
-
-QStringList toQ(const StringList &lines)
-{
-    QStringList out;
-    out.reserve(qsizetype(lines.size()));
-    for (const String &line : lines)
-        out << toQ(line);
-    return out;
-}
-
-StringList fromQ(const QStringList &lines)
-{
-    StringList out;
-    out.reserve(std::size_t(lines.size()));
-    for (const QString &line : lines)
-        out.push_back(fromQ(line));
-    return out;
-}
-
-QFont toQFont(const Font &font)
-{
-    QFont f = font.name == windowFont().name ? qWindowFont() : QFont();
-    if (font.name != windowFont().name)
-        f.setFamilies({toQ(font.name)});
-    f.setPixelSize(font.pixelSize);
-    return f;
 }
 
 QWidget *widget(const Control *control)
