@@ -50,13 +50,13 @@ void TForm1::FormCreate(plat::Component *)
     TrackBar1->setPosition(0);
     TrackBar2->setBounds({Label3->left() + 40, Label3->top(), TrackBar1->width(),
                           TrackBar1->height()});
-    TrackBar2->setMin(TrackBar1->Position());
+    TrackBar2->setMin(Unit1::lowerIndex());
     TrackBar2->setMax(10);
     TrackBar2->setPosition(10); // runs TrackBar2Change now
 
     Button1->setCaption(u"Nápověda");
-    Edit1->setText(plat::toString(TrackBar1->Position()));
-    Edit2->setText(plat::toString(TrackBar2->Position()));
+    Edit1->setText(plat::toString(Unit1::lowerIndex()));
+    Edit2->setText(plat::toString(Unit1::upperIndex()));
     Memo1->setBounds({Label4->left(), Label4->top() + 25, 490, Memo1->height()});
 
     // The five columns in a row, placed from the value column.

@@ -6,9 +6,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 // Decoding of the instructions and help files, and the failures of opening them.
 
@@ -56,9 +59,14 @@ public:
     WorkingDirectory()
     {
         previous_ = fs::current_path();
-        std::string pattern = (fs::temp_directory_path() / "tst_textfile-XXXXXX").string();
-        REQUIRE(::mkdtemp(pattern.data()) != nullptr);
-        path_ = fs::canonical(pattern);
+        std::random_device entropy;
+        for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+            const fs::path candidate =
+                fs::temp_directory_path() / ("tst_textfile-" + std::to_string(entropy()));
+            if (fs::create_directory(candidate))
+                path_ = fs::canonical(candidate);
+        }
+        REQUIRE(!path_.empty());
         fs::current_path(path_);
     }
     ~WorkingDirectory()
@@ -219,9 +227,13 @@ TEST_CASE("open failures")
             writeFile("soubor.txt", "text");
             break;
         case Setup::UnreadableFile:
+#ifdef _WIN32
+            continue;
+#else
             // Permission checks do not apply to root.
             if (::geteuid() == 0)
                 continue;
+#endif
             writeFile("soubor.txt", "text");
             fs::permissions("soubor.txt", fs::perms::none);
             break;
