@@ -12,6 +12,9 @@
 // pictures unchanged. Run it at other scale factors with QT_SCALE_FACTOR.
 #include "benchwindow.h"
 
+#include "platform/qt/access.h"
+#include "platform/qt/form.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -39,7 +42,7 @@ struct Shots {
     {
         bench::BenchWindow::flushPostedEvents();
         const QImage store = backingStore();
-        const QImage full = normalised(form->grab().toImage());
+        const QImage full = normalised(plat::qt::widget(form)->grab().toImage());
         save(name + QStringLiteral("-store"), store);
         save(name + QStringLiteral("-full"), full);
     }
@@ -49,7 +52,8 @@ struct Shots {
     // factor above 1 this is its top-left part.
     QImage backingStore() const
     {
-        return form->windowHandle()->screen()->grabWindow(form->winId()).toImage();
+        QWidget *window = plat::qt::widget(form);
+        return window->windowHandle()->screen()->grabWindow(window->winId()).toImage();
     }
 
     void save(const QString &name, const QImage &image)
@@ -131,10 +135,10 @@ int main(int argc, char **argv)
     f->TrackBar1->setPosition(3);
     f->TrackBar2->setPosition(7);
     shots.take(QStringLiteral("07-range-3-7"));
-    f->Edit14->setText(QStringLiteral("-5"));
+    f->Edit14->setText(u"-5");
     f->WriteCellClick(5);
     shots.take(QStringLiteral("08-write-negative"));
-    f->Edit14->setText(QStringLiteral("1000"));
+    f->Edit14->setText(u"1000");
     f->WriteCellClick(4);
     ticks(1, [f] { f->Timer1Timer(nullptr); });
     ticks(1, [f] { f->Timer2Timer(nullptr); });

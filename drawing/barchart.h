@@ -3,7 +3,6 @@
 #include "model/arraystate.h"
 #include "platform/canvas.h"
 
-#include <QSize>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -13,7 +12,7 @@ namespace drawing {
 // The chart of the cells L..U without its title: pale background in a black
 // frame over the whole bitmap, index labels on the baseline, then the bars.
 // Uses the shared cursor i as its loop variable.
-void drawBarChart(plat::Canvas &canvas, QSize imageSize, int L, int U,
+void drawBarChart(plat::Canvas &canvas, plat::Size imageSize, int L, int U,
                   const model::Cells &cells, std::int32_t &i);
 
 // The title in blue over the chart; the font is left black afterwards.
@@ -28,28 +27,27 @@ public:
     // titled) on the canvas, unless the canvas shows that very picture
     // already. Either way the cursor i and the canvas's pen position, brush
     // and font colour end as draw() leaves them.
-    void show(plat::Canvas &canvas, QSize imageSize, int L, int U, const model::Cells &cells,
+    void show(plat::Canvas &canvas, plat::Size imageSize, int L, int U, const model::Cells &cells,
               std::int32_t &i, bool titled, const std::function<void()> &draw);
 
 private:
-    // Everything the picture depends on.
+    // Everything the picture depends on: the font includes its colour.
     struct Picture {
-        QSize size;
+        plat::Size size;
         int L = 0;
         int U = -1;
         std::vector<std::int32_t> values;
         bool titled = false;
-        QFont font;
-        QColor fontColour;
-        QColor penColour;
+        plat::Font font;
+        plat::Color penColour;
         int penWidth = 0;
         bool operator==(const Picture &) const = default;
     };
     // What the drawing leaves on the canvas besides pixels.
     struct After {
-        QPoint penPos;
-        QColor brush;
-        QColor fontColour;
+        plat::Point penPos;
+        plat::Brush brush;
+        plat::Color fontColour;
     };
     std::optional<Picture> shown_;
     After after_;

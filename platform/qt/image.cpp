@@ -1,24 +1,27 @@
-#include "platform/image.h"
+#include "platform/qt/image.h"
 
 #include "platform/fonts.h"
+#include "platform/qt/access.h"
+#include "platform/qt/control.h"
+#include "platform/qt/convert.h"
 
 #include <QPainter>
 
 #include <cmath>
 
-namespace plat {
+namespace plat::qt {
 
-Image::Image(QWidget *parent) : QWidget(parent), canvas_(this)
+ImageWidget::ImageWidget(QWidget *parent) : QWidget(parent), canvas_(this)
 {
-    canvas_.pen = Pen{Qt::black, 1};
-    canvas_.brushColor = Qt::white;
+    canvas_.pen = Pen{rgb(0, 0, 0), 1};
+    canvas_.brush.color = rgb(255, 255, 255);
     canvas_.font = windowFont();
-    canvas_.fontColor = palette().color(QPalette::WindowText);
+    canvas_.font.color = fromQ(palette().color(QPalette::WindowText));
 }
 
-Image::~Image() = default;
+ImageWidget::~ImageWidget() = default;
 
-QImage Image::bitmap() const
+QImage ImageWidget::bitmap() const
 {
     if (bitmap_.isNull() || bitmap_.devicePixelRatio() == 1.0)
         return bitmap_;
@@ -26,7 +29,7 @@ QImage Image::bitmap() const
                           Qt::FastTransformation);
 }
 
-QImage *Image::acquireSurface()
+QImage *ImageWidget::acquireSurface()
 {
     if (bitmap_.isNull()) {
         const qreal ratio = devicePixelRatioF();
@@ -37,12 +40,12 @@ QImage *Image::acquireSurface()
     return &bitmap_;
 }
 
-qreal Image::pixelRatio() const
+qreal ImageWidget::pixelRatio() const
 {
     return bitmap_.isNull() ? devicePixelRatioF() : bitmap_.devicePixelRatio();
 }
 
-void Image::surfaceChanged(const QRect &area)
+void ImageWidget::surfaceChanged(const QRect &area)
 {
     // At a fractional ratio Qt rounds the logical area to device pixels and
     // may leave out a pixel that the drawing half covers.
@@ -50,12 +53,33 @@ void Image::surfaceChanged(const QRect &area)
     update(ratio == std::floor(ratio) ? area : area.adjusted(-1, -1, 1, 1));
 }
 
-void Image::paintEvent(QPaintEvent *)
+void ImageWidget::paintEvent(QPaintEvent *)
 {
     if (bitmap_.isNull())
         return;
     QPainter p(this);
     p.drawImage(QPoint(0, 0), bitmap_);
+}
+
+} // namespace plat::qt
+
+namespace plat {
+
+Image::Image(Container *parent) : Control(parent)
+{
+    attach(std::make_unique<Impl>(new qt::ImageWidget(qt::parentWidget(parent))));
+}
+
+Image::~Image() = default;
+
+Canvas &Image::canvas()
+{
+    return qt::widget(this)->canvas();
+}
+
+bool Image::hasBitmap() const
+{
+    return qt::widget(this)->hasBitmap();
 }
 
 } // namespace plat

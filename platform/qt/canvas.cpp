@@ -1,4 +1,6 @@
-#include "platform/canvas.h"
+#include "platform/qt/canvas.h"
+
+#include "platform/qt/convert.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -6,14 +8,9 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace plat {
+namespace plat::qt {
 
-Canvas::Canvas(CanvasSurface *surface) : surface_(surface) {}
-
-void Canvas::moveTo(int x, int y)
-{
-    penPos_ = QPoint(x, y);
-}
+ImageCanvas::ImageCanvas(CanvasSurface *surface) : surface_(surface) {}
 
 namespace {
 
@@ -82,20 +79,22 @@ void fillDisc(QPainter &p, QPoint centre, int width, const QColor &color)
 
 } // namespace
 
-void Canvas::lineTo(int x, int y)
+void ImageCanvas::lineTo(int x, int y)
 {
-    const QPoint from = penPos_;
-    penPos_ = QPoint(x, y);
+    const QPoint from(penPos_.x, penPos_.y);
+    const QPoint to(x, y);
+    penPos_ = Point{x, y};
+    const QColor color = toQ(pen.color);
     const int reach = std::max(pen.width, 1);
     QPoint origin;
     QImage *image = surface_->acquireSurface(
-        QRect(from, penPos_).normalized().adjusted(-reach, -reach, reach, reach), origin);
+        QRect(from, to).normalized().adjusted(-reach, -reach, reach, reach), origin);
     if (!image)
         return;
     QPainter p(image);
     p.translate(-origin);
     if (pen.width <= 1) {
-        const QRect touched = drawThinLine(p, from, penPos_, pen.color);
+        const QRect touched = drawThinLine(p, from, to, color);
         p.end();
         if (!touched.isNull())
             surface_->surfaceChanged(touched);
@@ -105,30 +104,30 @@ void Canvas::lineTo(int x, int y)
     // same pixels as a Windows pen). Its round ends are discs of the pen's
     // width on both end points: Qt's own round caps come out lopsided when
     // aliased, and the corners of the lesson's figure would lose a pixel.
-    QPen qpen(pen.color, pen.width);
+    QPen qpen(color, pen.width);
     qpen.setCapStyle(Qt::FlatCap);
     p.setPen(qpen);
-    if (from != penPos_)
-        p.drawLine(from, penPos_);
-    fillDisc(p, from, pen.width, pen.color);
-    fillDisc(p, penPos_, pen.width, pen.color);
+    if (from != to)
+        p.drawLine(from, to);
+    fillDisc(p, from, pen.width, color);
+    fillDisc(p, to, pen.width, color);
     p.end();
     const int grow = pen.width;
-    surface_->surfaceChanged(QRect(from, penPos_).normalized().adjusted(-grow, -grow, grow, grow));
+    surface_->surfaceChanged(QRect(from, to).normalized().adjusted(-grow, -grow, grow, grow));
 }
 
 namespace {
 
 // Clamps a 64-bit span to what the surface can show, with a margin so that
 // edges beyond the surface stay beyond it.
-int clampSpan(qint64 v, int limit)
+int clampSpan(std::int64_t v, int limit)
 {
-    return static_cast<int>(std::clamp<qint64>(v, -1, static_cast<qint64>(limit) + 1));
+    return static_cast<int>(std::clamp<std::int64_t>(v, -1, static_cast<std::int64_t>(limit) + 1));
 }
 
 } // namespace
 
-void Canvas::rectangle(qint64 x1, qint64 y1, qint64 x2, qint64 y2)
+void ImageCanvas::rectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
 {
     if (x1 > x2)
         std::swap(x1, x2);
@@ -157,28 +156,31 @@ void Canvas::rectangle(qint64 x1, qint64 y1, qint64 x2, qint64 y2)
     p.translate(-origin);
     const QRect outer(QPoint(left, top), QPoint(right - 1, bottom - 1));
     if (pen.width > 0) {
-        p.fillRect(outer, pen.color);
+        p.fillRect(outer, toQ(pen.color));
         const QRect inner = outer.adjusted(1, 1, -1, -1);
         if (inner.isValid())
-            p.fillRect(inner, brushColor);
+            p.fillRect(inner, toQ(brush.color));
     } else {
-        p.fillRect(outer, brushColor);
+        p.fillRect(outer, toQ(brush.color));
     }
     p.end();
     surface_->surfaceChanged(outer);
 }
 
-const QFontMetrics &Canvas::metrics()
+const QFontMetrics &ImageCanvas::metrics()
 {
-    if (!metrics_ || !(measuredFont_ == font)) {
+    // Only the face and size matter for measuring, not the colour.
+    if (!metrics_ || measuredFont_.name != font.name || measuredFont_.pixelSize != font.pixelSize
+        || measuredFont_.bold != font.bold) {
         measuredFont_ = font;
-        metrics_.emplace(font);
+        qfont_ = toQFont(font);
+        metrics_.emplace(qfont_);
         extents_.clear();
     }
     return *metrics_;
 }
 
-Canvas::Extent Canvas::textExtent(const QString &text)
+ImageCanvas::Extent ImageCanvas::extentOf(const QString &text)
 {
     const QFontMetrics &fm = metrics();
     const qreal ratio = surface_->pixelRatio();
@@ -194,12 +196,12 @@ Canvas::Extent Canvas::textExtent(const QString &text)
     // surface's pixel ratio, with room around the box for any overhang.
     const int margin = fm.height();
     const QRect room = extent.box.adjusted(-margin, -margin, margin, margin);
-    QImage scratch(room.size() * extentsRatio_, QImage::Format_Alpha8);
-    scratch.setDevicePixelRatio(extentsRatio_);
+    QImage scratch(room.size() * ratio, QImage::Format_Alpha8);
+    scratch.setDevicePixelRatio(ratio);
     scratch.fill(0);
     {
         QPainter p(&scratch);
-        p.setFont(font);
+        p.setFont(qfont_);
         p.setPen(Qt::black);
         p.drawText(margin, margin + fm.ascent(), text);
     }
@@ -217,10 +219,10 @@ Canvas::Extent Canvas::textExtent(const QString &text)
     }
     if (right >= 0) {
         // Device pixels back to logical ones, rounded outwards.
-        const int l = int(std::floor(left / extentsRatio_));
-        const int t = int(std::floor(top / extentsRatio_));
-        const int r = int(std::ceil((right + 1) / extentsRatio_));
-        const int b = int(std::ceil((bottom + 1) / extentsRatio_));
+        const int l = int(std::floor(left / ratio));
+        const int t = int(std::floor(top / ratio));
+        const int r = int(std::ceil((right + 1) / ratio));
+        const int b = int(std::ceil((bottom + 1) / ratio));
         extent.ink = QRect(QPoint(l - margin, t - margin), QPoint(r - margin - 1, b - margin - 1));
     }
     // A canvas draws few different texts (labels, a title, single letters);
@@ -231,36 +233,38 @@ Canvas::Extent Canvas::textExtent(const QString &text)
     return extent;
 }
 
-QRect Canvas::touchedBy(int x, int y, const Extent &extent) const
+Size ImageCanvas::textExtent(const String &text)
 {
-    QRect area = extent.box.united(extent.ink).translated(x, y);
-    // The surface adds its own margin at a fractional pixel ratio.
-    return area;
+    const QRect box = extentOf(toQ(text)).box;
+    return Size{box.width(), box.height()};
 }
 
-void Canvas::drawText(QPainter &p, int x, int y, const QString &text, const Extent &extent)
+void ImageCanvas::drawText(QPainter &p, int x, int y, const QString &text, const Extent &extent)
 {
-    p.fillRect(extent.box.translated(x, y), brushColor);
-    p.setPen(fontColor);
+    p.fillRect(extent.box.translated(x, y), toQ(brush.color));
     p.drawText(x, y + metrics().ascent(), text);
-    penPos_ = QPoint(x + extent.box.width(), y);
+    penPos_ = Point{x + extent.box.width(), y};
 }
 
-void Canvas::textOut(int x, int y, const QString &text)
+void ImageCanvas::textOut(int x, int y, const String &text)
 {
     textOuts({Text{x, y, text}});
 }
 
-void Canvas::textOuts(const std::vector<Text> &texts)
+void ImageCanvas::textOuts(const std::vector<Text> &texts)
 {
     if (texts.empty())
         return;
+    std::vector<QString> shown;
     std::vector<Extent> extents;
-    extents.reserve(texts.size());
+    std::vector<QRect> touched;
     QRect area;
     for (const Text &t : texts) {
-        extents.push_back(textExtent(t.text));
-        area = area.united(touchedBy(t.x, t.y, extents.back()));
+        shown.push_back(toQ(t.text));
+        extents.push_back(extentOf(shown.back()));
+        // The box, and the glyphs' pixels where they reach beyond it.
+        touched.push_back(extents.back().box.united(extents.back().ink).translated(t.x, t.y));
+        area = area.united(touched.back());
     }
     QPoint origin;
     QImage *image = surface_->acquireSurface(area, origin);
@@ -268,12 +272,13 @@ void Canvas::textOuts(const std::vector<Text> &texts)
         return;
     QPainter p(image);
     p.translate(-origin);
-    p.setFont(font);
+    p.setFont(qfont_);
+    p.setPen(toQ(font.color));
     for (std::size_t n = 0; n < texts.size(); ++n)
-        drawText(p, texts[n].x, texts[n].y, texts[n].text, extents[n]);
+        drawText(p, texts[n].x, texts[n].y, shown[n], extents[n]);
     p.end();
-    for (std::size_t n = 0; n < texts.size(); ++n)
-        surface_->surfaceChanged(touchedBy(texts[n].x, texts[n].y, extents[n]));
+    for (const QRect &r : touched)
+        surface_->surfaceChanged(r);
 }
 
-} // namespace plat
+} // namespace plat::qt

@@ -1,16 +1,20 @@
-#include "platform/groupbox.h"
+#include "platform/qt/groupbox.h"
+
+#include "platform/qt/access.h"
+#include "platform/qt/control.h"
+#include "platform/qt/convert.h"
 
 #include <QHash>
 #include <QPainter>
-#include <QStylePainter>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QStylePainter>
 
 #include <cmath>
 
-namespace plat {
+namespace plat::qt {
 
-GroupBox::GroupBox(QWidget *parent) : QGroupBox(parent)
+GroupBoxWidget::GroupBoxWidget(QWidget *parent) : QGroupBox(parent)
 {
     setAutoFillBackground(true);
 }
@@ -50,7 +54,7 @@ QHash<FrameKey, QImage> &frames()
 
 } // namespace
 
-void GroupBox::paintEvent(QPaintEvent *event)
+void GroupBoxWidget::paintEvent(QPaintEvent *event)
 {
     const qreal ratio = devicePixelRatioF();
     const QBrush background = palette().brush(backgroundRole());
@@ -98,6 +102,27 @@ void GroupBox::paintEvent(QPaintEvent *event)
     painter.drawImage(QPoint(0, 0), *found);
     option.subControls &= ~QStyle::SC_GroupBoxFrame;
     style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
+}
+
+} // namespace plat::qt
+
+namespace plat {
+
+GroupBox::GroupBox(Container *parent) : Container(parent)
+{
+    attach(std::make_unique<Impl>(new qt::GroupBoxWidget(qt::parentWidget(parent))));
+}
+
+GroupBox::~GroupBox() = default;
+
+String GroupBox::caption() const
+{
+    return qt::fromQ(qt::widget(this)->title());
+}
+
+void GroupBox::setCaption(const String &caption)
+{
+    qt::widget(this)->setTitle(qt::toQ(caption));
 }
 
 } // namespace plat
