@@ -47,8 +47,12 @@ xdisplay="$bench_display"
 time_set() {
     local label="$1" r
     for r in $(seq "$ROUNDS"); do
-        hyperfine -N --style none --warmup 1 --runs "$RUNS" --export-json "$out/$label-$r.json" \
-            -n stpole "$2" -n floor "$3" -n empty "$4" -n text "$5" >/dev/null 2>>"$out/hyperfine.log"
+        # A round with a failed run is left out and said so, not fatal.
+        if ! hyperfine -N --style none --warmup 1 --runs "$RUNS" --export-json "$out/$label-$r.json" \
+            -n stpole "$2" -n floor "$3" -n empty "$4" -n text "$5" >/dev/null 2>>"$out/hyperfine.log"; then
+            rm -f "$out/$label-$r.json"
+            echo "$label: round $r left out: $(tail -n 2 "$out/hyperfine.log" | tr '\n' ' ')" >&2
+        fi
     done
     local name m=()
     for name in stpole floor empty text; do
