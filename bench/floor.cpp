@@ -50,7 +50,7 @@ QFont windowFont()
 
 void installTahoma()
 {
-    if (QFontDatabase::families().contains(QStringLiteral("Tahoma")))
+    if (QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
         return;
     for (const char *path : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
         if (QFile::exists(QString::fromLatin1(path)))

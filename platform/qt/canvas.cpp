@@ -14,14 +14,16 @@ ImageCanvas::ImageCanvas(CanvasSurface *surface) : surface_(surface) {}
 
 namespace {
 
+constexpr int LongestStepped = 1 << 16;
+
 // Windows leaves out the last pixel of a thin line whichever way it runs;
 // Qt's own thin lines drop the pixel at the lower or right end instead, so a
-// line drawn upwards would lose its start. Returns the area touched.
-QRect drawThinLine(QPainter &p, QPoint from, QPoint to, const QColor &color)
+// line drawn upwards would lose its start.
+void drawThinLine(QPainter &p, QPoint from, QPoint to, const QColor &color)
 {
     const QPoint d = to - from;
     if (d.isNull())
-        return {};
+        return;
     const int dx = std::abs(d.x());
     const int dy = std::abs(d.y());
     const int sx = d.x() > 0 ? 1 : d.x() < 0 ? -1 : 0;
@@ -31,16 +33,15 @@ QRect drawThinLine(QPainter &p, QPoint from, QPoint to, const QColor &color)
         const QRect span(QPoint(std::min(from.x(), last.x()), std::min(from.y(), last.y())),
                          QPoint(std::max(from.x(), last.x()), std::max(from.y(), last.y())));
         p.fillRect(span, color);
-        return span;
+        return;
     }
-    constexpr int LongestStepped = 1 << 16;
     if (std::max(dx, dy) > LongestStepped) {
         // Far beyond any surface: let Qt clip it rather than step through it.
         QPen qpen(color, 1);
         qpen.setCapStyle(Qt::FlatCap);
         p.setPen(qpen);
         p.drawLine(from, to);
-        return QRect(from, to).normalized().adjusted(-1, -1, 1, 1);
+        return;
     }
     QList<QPoint> points;
     points.reserve(std::max(dx, dy));
@@ -61,7 +62,6 @@ QRect drawThinLine(QPainter &p, QPoint from, QPoint to, const QColor &color)
     }
     p.setPen(QPen(color, 1));
     p.drawPoints(points.constData(), static_cast<int>(points.size()));
-    return QRect(from, to).normalized().adjusted(-1, -1, 1, 1);
 }
 
 // Every pixel whose centre lies within the pen's round end.
@@ -79,12 +79,50 @@ void fillDisc(QPainter &p, QPoint centre, int width, const QColor &color)
 
 } // namespace
 
+QRect lineArea(QPoint from, QPoint to, int width)
+{
+    if (width > 1)
+        return QRect(from, to).normalized().adjusted(-width, -width, width, width);
+    const QPoint d = to - from;
+    if (d.isNull())
+        return {};
+    if (d.x() == 0 || d.y() == 0) {
+        // The end point is left out.
+        const QPoint last = to - QPoint(d.x() > 0 ? 1 : d.x() < 0 ? -1 : 0,
+                                        d.y() > 0 ? 1 : d.y() < 0 ? -1 : 0);
+        return QRect(from, last).normalized();
+    }
+    return QRect(from, to).normalized().adjusted(-1, -1, 1, 1);
+}
+
+QRect paintLine(QPainter &p, QPoint from, QPoint to, const QColor &color, int width)
+{
+    if (width <= 1) {
+        drawThinLine(p, from, to, color);
+        return lineArea(from, to, width);
+    }
+    // A wide line is centred on its path (Qt's aliased wide lines cover the
+    // same pixels as a Windows pen). Its round ends are discs of the pen's
+    // width on both end points: Qt's own round caps come out lopsided when
+    // aliased, and the corners of the lesson's figure would lose a pixel.
+    QPen qpen(color, width);
+    qpen.setCapStyle(Qt::FlatCap);
+    p.setPen(qpen);
+    if (from != to)
+        p.drawLine(from, to);
+    fillDisc(p, from, width, color);
+    fillDisc(p, to, width, color);
+    return lineArea(from, to, width);
+}
+
 void ImageCanvas::lineTo(int x, int y)
 {
     const QPoint from(penPos_.x, penPos_.y);
     const QPoint to(x, y);
     penPos_ = Point{x, y};
     const QColor color = toQ(pen.color);
+    if (surface_->keepLine(from, to, color, pen.width))
+        return;
     const int reach = std::max(pen.width, 1);
     QPoint origin;
     QImage *image = surface_->acquireSurface(
@@ -93,27 +131,10 @@ void ImageCanvas::lineTo(int x, int y)
         return;
     QPainter p(image);
     p.translate(-origin);
-    if (pen.width <= 1) {
-        const QRect touched = drawThinLine(p, from, to, color);
-        p.end();
-        if (!touched.isNull())
-            surface_->surfaceChanged(touched);
-        return;
-    }
-    // A wide line is centred on its path (Qt's aliased wide lines cover the
-    // same pixels as a Windows pen). Its round ends are discs of the pen's
-    // width on both end points: Qt's own round caps come out lopsided when
-    // aliased, and the corners of the lesson's figure would lose a pixel.
-    QPen qpen(color, pen.width);
-    qpen.setCapStyle(Qt::FlatCap);
-    p.setPen(qpen);
-    if (from != to)
-        p.drawLine(from, to);
-    fillDisc(p, from, pen.width, color);
-    fillDisc(p, to, pen.width, color);
+    const QRect touched = paintLine(p, from, to, color, pen.width);
     p.end();
-    const int grow = pen.width;
-    surface_->surfaceChanged(QRect(from, to).normalized().adjusted(-grow, -grow, grow, grow));
+    if (!touched.isNull())
+        surface_->surfaceChanged(touched);
 }
 
 namespace {

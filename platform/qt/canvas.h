@@ -30,9 +30,25 @@ public:
     }
     // Device pixels per logical pixel of the image drawn on.
     virtual qreal pixelRatio() const { return 1.0; }
+    // Offers a line to a surface that keeps lines as lines rather than as
+    // pixels (and repaints them itself): true when the surface took it, or
+    // discarded it as it discards any drawing now.
+    virtual bool keepLine(QPoint from, QPoint to, const QColor &color, int width)
+    {
+        Q_UNUSED(from);
+        Q_UNUSED(to);
+        Q_UNUSED(color);
+        Q_UNUSED(width);
+        return false;
+    }
     // Called after each drawing with the logical area it touched.
     virtual void surfaceChanged(const QRect &area) = 0;
 };
+
+// A line by the canvas's rules (see plat::Canvas) on any painter; returns
+// the area it touches, which lineArea gives without painting.
+QRect paintLine(QPainter &p, QPoint from, QPoint to, const QColor &color, int width);
+QRect lineArea(QPoint from, QPoint to, int width);
 
 // plat::Canvas on a QImage, with the classic rectangle, line and text rules
 // that the interface states (Qt's own differ in the last pixel of a line,

@@ -102,10 +102,65 @@ QRect toGrain(const QRect &r)
 
 } // namespace
 
+namespace {
+
+// More distinct lines than the lesson's figure draws in both pen colours.
+constexpr std::size_t KeptLineLimit = 1024;
+
+} // namespace
+
+bool FormWidget::keepLine(QPoint from, QPoint to, const QColor &color, int width)
+{
+    if (!isVisible() || isMinimized())
+        return true; // discarded, as every drawing on a hidden window
+    // At a fractional ratio the layer's pixels reach the window through a
+    // scaled copy, which a line painted directly would not match.
+    if (!wholeRatio(devicePixelRatioF()))
+        return false;
+    KeptLine line{from, to, color, width, rect(), lineArea(from, to, width)};
+    if (line.area.isNull())
+        return true;
+    // The same line drawn again covers the same pixels in the same colour:
+    // only its place in the order changes.
+    std::erase(lines_, line);
+    lines_.push_back(line);
+    update(line.area.intersected(line.clip));
+    if (lines_.size() > KeptLineLimit)
+        bakeLines();
+    return true;
+}
+
+void FormWidget::bakeLines()
+{
+    if (lines_.empty())
+        return;
+    std::vector<KeptLine> lines;
+    lines.swap(lines_);
+    QRect area;
+    for (const KeptLine &line : lines)
+        area |= line.area.intersected(line.clip);
+    QPoint origin;
+    QImage *image = acquireSurface(area, origin);
+    if (!image)
+        return;
+    QPainter p(image);
+    p.translate(-origin);
+    for (const KeptLine &line : lines) {
+        p.setClipRect(line.clip);
+        paintLine(p, line.from, line.to, line.color, line.width);
+    }
+}
+
 QImage *FormWidget::acquireSurface(const QRect &area, QPoint &origin)
 {
     if (!isVisible() || isMinimized())
         return nullptr;
+    for (const KeptLine &line : lines_) {
+        if (line.area.intersects(area)) {
+            bakeLines();
+            break;
+        }
+    }
     const qreal ratio = devicePixelRatioF();
     // The layer holds only the part of the window drawn on so far. At a
     // fractional ratio it spans the window from its corner, so that every
@@ -147,15 +202,21 @@ void FormWidget::surfaceChanged(const QRect &area)
 
 QImage FormWidget::canvasLayer() const
 {
-    if (layer_.isNull())
+    if (layer_.isNull() && lines_.empty())
         return {};
-    const qreal ratio = layer_.devicePixelRatio();
+    const qreal ratio = devicePixelRatioF();
     QImage whole(size() * ratio, QImage::Format_ARGB32_Premultiplied);
     whole.setDevicePixelRatio(ratio);
     whole.fill(Qt::transparent);
     QPainter p(&whole);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.drawImage(layerRect_.topLeft(), layer_);
+    if (!layer_.isNull())
+        p.drawImage(layerRect_.topLeft(), layer_);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    for (const KeptLine &line : lines_) {
+        p.setClipRect(line.clip);
+        paintLine(p, line.from, line.to, line.color, line.width);
+    }
     return whole;
 }
 
@@ -163,27 +224,36 @@ void FormWidget::eraseCanvas()
 {
     layer_ = QImage();
     layerRect_ = QRect();
+    lines_.clear();
     update();
 }
 
 void FormWidget::paintEvent(QPaintEvent *event)
 {
-    if (layer_.isNull())
-        return;
+    QPainter p(this);
     // The banner repaints a few pixels ten times a second: blend only those.
     const QRect area = event->rect().intersected(layerRect_);
-    if (area.isEmpty())
-        return;
-    const qreal ratio = layer_.devicePixelRatio();
-    const QRect source((area.topLeft() - layerRect_.topLeft()) * ratio, area.size() * ratio);
-    QPainter p(this);
-    p.drawImage(area, layer_, source);
+    if (!layer_.isNull() && !area.isEmpty()) {
+        const qreal ratio = layer_.devicePixelRatio();
+        const QRect source((area.topLeft() - layerRect_.topLeft()) * ratio, area.size() * ratio);
+        p.drawImage(area, layer_, source);
+    }
+    for (const KeptLine &line : lines_) {
+        const QRect clip = line.clip.intersected(event->rect());
+        if (!line.area.intersects(clip))
+            continue;
+        p.setClipRect(clip);
+        paintLine(p, line.from, line.to, line.color, line.width);
+    }
 }
 
 void FormWidget::resizeEvent(QResizeEvent *event)
 {
     // What lies beyond a smaller window is cut off, as a window-sized layer
     // would lose it.
+    for (KeptLine &line : lines_)
+        line.clip &= rect();
+    std::erase_if(lines_, [](const KeptLine &line) { return !line.area.intersects(line.clip); });
     if (!layer_.isNull() && !rect().contains(layerRect_)) {
         const QRect kept = layerRect_.intersected(rect());
         if (kept.isEmpty()) {

@@ -3,6 +3,7 @@
 
 #include "platform/application.h"
 #include "platform/errors.h"
+#include "platform/qt/canvas.h"
 #include "platform/qt/errorbox.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/groupbox.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
+#include <QPainter>
 #include <QStyle>
 #include <QtTest>
 
@@ -49,6 +51,8 @@ private slots:
 
     void windowCanvasDiscardedWhileHidden();
     void windowCanvasErasedByMinimise();
+    void windowCanvasKeepsTheOrderOfDrawings_data();
+    void windowCanvasKeepsTheOrderOfDrawings();
 
     void randomIsUniformAndSeedable();
 };
@@ -230,6 +234,75 @@ void TestPlatform::windowCanvasErasedByMinimise()
     const QImage shot = form.grab().toImage();
     QCOMPARE(shot.pixelColor(90, 50), form.color());
     QCOMPARE(shot.pixelColor(180, 70), form.color());
+}
+
+void TestPlatform::windowCanvasKeepsTheOrderOfDrawings_data()
+{
+    // L: a wide blue line, M: a thin black one crossing it, T: text over
+    // both, S: the window made smaller and larger again.
+    QTest::addColumn<QString>("steps");
+    QTest::newRow("line, then text over it") << QStringLiteral("LT");
+    QTest::newRow("text, then a line over it") << QStringLiteral("TL");
+    QTest::newRow("the same line again over text") << QStringLiteral("LTL");
+    QTest::newRow("crossing lines repeated") << QStringLiteral("LMLM");
+    QTest::newRow("text between lines") << QStringLiteral("LTM");
+    QTest::newRow("lines cut by a smaller window") << QStringLiteral("LMS");
+}
+
+// Lines are kept as lines and text as pixels: whatever the mix, the window
+// shows what drawing them all in order on one layer shows.
+void TestPlatform::windowCanvasKeepsTheOrderOfDrawings()
+{
+    QFETCH(QString, steps);
+    plat::Form control;
+    plat::qt::FormWidget &form = *widget(&control);
+    form.resize(200, 100);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    struct Layer : plat::qt::CanvasSurface {
+        QImage image{200, 100, QImage::Format_ARGB32_Premultiplied};
+        QImage *acquireSurface() override { return &image; }
+        void surfaceChanged(const QRect &) override {}
+    } expected;
+    expected.image.fill(Qt::transparent);
+    plat::qt::ImageCanvas oracle(&expected);
+    for (plat::Canvas *c : {&control.canvas(), static_cast<plat::Canvas *>(&oracle)}) {
+        c->font = control.canvas().font;
+        c->brush.color = plat::rgb(255, 255, 0);
+    }
+    for (QChar step : steps) {
+        if (step == u'S') {
+            form.resize(120, 40);
+            QCoreApplication::sendPostedEvents();
+            form.resize(200, 100);
+            // A window-sized layer loses what lay beyond the smaller window.
+            QPainter p(&expected.image);
+            p.setCompositionMode(QPainter::CompositionMode_Clear);
+            p.setClipRegion(QRegion(0, 0, 200, 100) - QRegion(0, 0, 120, 40));
+            p.fillRect(0, 0, 200, 100, Qt::transparent);
+            continue;
+        }
+        for (plat::Canvas *c : {&control.canvas(), static_cast<plat::Canvas *>(&oracle)}) {
+            if (step == u'L') {
+                c->pen = plat::Pen{plat::rgb(0, 0, 255), 3};
+                c->moveTo(10, 50);
+                c->lineTo(190, 50);
+            } else if (step == u'M') {
+                c->pen = plat::Pen{plat::rgb(0, 0, 0), 1};
+                c->moveTo(60, 20);
+                c->lineTo(70, 95);
+            } else {
+                c->textOut(40, 44, u"Xy");
+            }
+        }
+        QCoreApplication::sendPostedEvents();
+    }
+    QCOMPARE(form.canvasLayer(), expected.image);
+    QImage onWindow(form.size(), QImage::Format_RGB32);
+    onWindow.fill(form.color());
+    QPainter(&onWindow).drawImage(0, 0, expected.image);
+    QCOMPARE(form.grab().toImage().convertToFormat(QImage::Format_RGB32), onWindow);
 }
 
 void TestPlatform::randomIsUniformAndSeedable()
