@@ -115,13 +115,31 @@ QRect paintLine(QPainter &p, QPoint from, QPoint to, const QColor &color, int wi
     return lineArea(from, to, width);
 }
 
+void KeptDrawing::paint(QPainter &p) const
+{
+    if (kind == Line) {
+        paintLine(p, from, to, color, width);
+        return;
+    }
+    p.fillRect(box, brush);
+    p.setFont(font);
+    p.setPen(color);
+    p.drawText(from.x(), from.y() + ascent, text);
+}
+
 void ImageCanvas::lineTo(int x, int y)
 {
     const QPoint from(penPos_.x, penPos_.y);
     const QPoint to(x, y);
     penPos_ = Point{x, y};
     const QColor color = toQ(pen.color);
-    if (surface_->keepLine(from, to, color, pen.width))
+    KeptDrawing line;
+    line.from = from;
+    line.to = to;
+    line.color = color;
+    line.width = pen.width;
+    line.area = lineArea(from, to, pen.width);
+    if (surface_->keep(line))
         return;
     const int reach = std::max(pen.width, 1);
     QPoint origin;
@@ -286,6 +304,24 @@ void ImageCanvas::textOuts(const std::vector<Text> &texts)
         // The box, and the glyphs' pixels where they reach beyond it.
         touched.push_back(extents.back().box.united(extents.back().ink).translated(t.x, t.y));
         area = area.united(touched.back());
+    }
+    // A single text may be kept by its surface as a drawing (the banner's
+    // letters on the window); several go down as pixels in one painting.
+    if (texts.size() == 1) {
+        KeptDrawing kept;
+        kept.kind = KeptDrawing::Text;
+        kept.from = QPoint(texts[0].x, texts[0].y);
+        kept.color = toQ(font.color);
+        kept.text = shown[0];
+        kept.font = qfont_;
+        kept.brush = toQ(brush.color);
+        kept.ascent = metrics().ascent();
+        kept.box = extents[0].box.translated(kept.from);
+        kept.area = touched[0];
+        if (surface_->keep(kept)) {
+            penPos_ = Point{kept.box.right() + 1, kept.box.top()};
+            return;
+        }
     }
     QPoint origin;
     QImage *image = surface_->acquireSurface(area, origin);

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QImage>
 #include <QRect>
+#include <QPainter>
 #include <QString>
 #include <optional>
 
@@ -30,15 +31,12 @@ public:
     }
     // Device pixels per logical pixel of the image drawn on.
     virtual qreal pixelRatio() const { return 1.0; }
-    // Offers a line to a surface that keeps lines as lines rather than as
-    // pixels (and repaints them itself): true when the surface took it, or
-    // discarded it as it discards any drawing now.
-    virtual bool keepLine(QPoint from, QPoint to, const QColor &color, int width)
+    // Offers a drawing to a surface that keeps drawings to paint them again
+    // rather than their pixels (and repaints them itself): true when the
+    // surface took it.
+    virtual bool keep(const struct KeptDrawing &drawing)
     {
-        Q_UNUSED(from);
-        Q_UNUSED(to);
-        Q_UNUSED(color);
-        Q_UNUSED(width);
+        Q_UNUSED(drawing);
         return false;
     }
     // Called after each drawing with the logical area it touched.
@@ -49,6 +47,24 @@ public:
 // the area it touches, which lineArea gives without painting.
 QRect paintLine(QPainter &p, QPoint from, QPoint to, const QColor &color, int width);
 QRect lineArea(QPoint from, QPoint to, int width);
+
+// One line or one text-out, as a surface keeps it to paint it again.
+struct KeptDrawing {
+    enum Kind { Line, Text } kind = Line;
+    QPoint from;   // a text's top-left corner
+    QPoint to;
+    QColor color;  // the pen's, or the text's
+    int width = 1;
+    QString text;
+    QFont font;
+    QColor brush;  // the box behind a text
+    int ascent = 0;
+    QRect box;     // a text's box, which it paints over whatever lay there
+    QRect area;    // every pixel it touches
+    QRect clip;    // the surface when it was drawn
+    void paint(QPainter &p) const;
+    bool operator==(const KeptDrawing &) const = default;
+};
 
 // plat::Canvas on a QImage, with the classic rectangle, line and text rules
 // that the interface states (Qt's own differ in the last pixel of a line,

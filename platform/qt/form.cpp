@@ -104,50 +104,63 @@ QRect toGrain(const QRect &r)
 
 namespace {
 
-// More distinct lines than the lesson's figure draws in both pen colours.
-constexpr std::size_t KeptLineLimit = 1024;
+// Far more drawings than the lesson's figure and banner keep at once.
+constexpr std::size_t KeptLimit = 1024;
 
 } // namespace
 
-bool FormWidget::keepLine(QPoint from, QPoint to, const QColor &color, int width)
+bool FormWidget::keep(const KeptDrawing &drawing)
 {
+    // A hidden window takes nothing; the drawing is then discarded.
     if (!isVisible() || isMinimized())
-        return true; // discarded, as every drawing on a hidden window
+        return false;
     // At a fractional ratio the layer's pixels reach the window through a
-    // scaled copy, which a line painted directly would not match.
+    // scaled copy, which a drawing painted directly would not match; glyphs
+    // reaching beyond their box are blended onto the layer's transparency.
     if (!wholeRatio(devicePixelRatioF()))
         return false;
-    KeptLine line{from, to, color, width, rect(), lineArea(from, to, width)};
-    if (line.area.isNull())
+    if (drawing.kind == KeptDrawing::Text && !drawing.box.contains(drawing.area))
+        return false;
+    if (drawing.area.isEmpty())
         return true;
-    // The same line drawn again covers the same pixels in the same colour:
-    // only its place in the order changes.
-    std::erase(lines_, line);
-    lines_.push_back(line);
-    update(line.area.intersected(line.clip));
-    if (lines_.size() > KeptLineLimit)
-        bakeLines();
+    KeptDrawing added = drawing;
+    added.clip = rect();
+    // A drawing that covers an older one entirely (a letter over the letter
+    // before it, a line over the same line) leaves nothing of it to see.
+    const QRect cover = added.kind == KeptDrawing::Text ? added.box.intersected(added.clip) : QRect();
+    std::erase_if(kept_, [&](const KeptDrawing &old) {
+        const QRect seen = old.area.intersected(old.clip);
+        if (added.kind == KeptDrawing::Line)
+            return old.kind == KeptDrawing::Line && old.from == added.from && old.to == added.to
+                   && old.color == added.color && old.width == added.width
+                   && old.clip == added.clip;
+        return cover.contains(seen);
+    });
+    kept_.push_back(added);
+    update(added.area.intersected(added.clip));
+    if (kept_.size() > KeptLimit)
+        bakeKept();
     return true;
 }
 
-void FormWidget::bakeLines()
+void FormWidget::bakeKept()
 {
-    if (lines_.empty())
+    if (kept_.empty())
         return;
-    std::vector<KeptLine> lines;
-    lines.swap(lines_);
+    std::vector<KeptDrawing> kept;
+    kept.swap(kept_);
     QRect area;
-    for (const KeptLine &line : lines)
-        area |= line.area.intersected(line.clip);
+    for (const KeptDrawing &drawing : kept)
+        area |= drawing.area.intersected(drawing.clip);
     QPoint origin;
     QImage *image = acquireSurface(area, origin);
     if (!image)
         return;
     QPainter p(image);
     p.translate(-origin);
-    for (const KeptLine &line : lines) {
-        p.setClipRect(line.clip);
-        paintLine(p, line.from, line.to, line.color, line.width);
+    for (const KeptDrawing &drawing : kept) {
+        p.setClipRect(drawing.clip);
+        drawing.paint(p);
     }
 }
 
@@ -155,9 +168,9 @@ QImage *FormWidget::acquireSurface(const QRect &area, QPoint &origin)
 {
     if (!isVisible() || isMinimized())
         return nullptr;
-    for (const KeptLine &line : lines_) {
-        if (line.area.intersects(area)) {
-            bakeLines();
+    for (const KeptDrawing &drawing : kept_) {
+        if (drawing.area.intersects(area)) {
+            bakeKept();
             break;
         }
     }
@@ -202,7 +215,7 @@ void FormWidget::surfaceChanged(const QRect &area)
 
 QImage FormWidget::canvasLayer() const
 {
-    if (layer_.isNull() && lines_.empty())
+    if (layer_.isNull() && kept_.empty())
         return {};
     const qreal ratio = devicePixelRatioF();
     QImage whole(size() * ratio, QImage::Format_ARGB32_Premultiplied);
@@ -213,9 +226,9 @@ QImage FormWidget::canvasLayer() const
     if (!layer_.isNull())
         p.drawImage(layerRect_.topLeft(), layer_);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    for (const KeptLine &line : lines_) {
-        p.setClipRect(line.clip);
-        paintLine(p, line.from, line.to, line.color, line.width);
+    for (const KeptDrawing &drawing : kept_) {
+        p.setClipRect(drawing.clip);
+        drawing.paint(p);
     }
     return whole;
 }
@@ -224,7 +237,7 @@ void FormWidget::eraseCanvas()
 {
     layer_ = QImage();
     layerRect_ = QRect();
-    lines_.clear();
+    kept_.clear();
     update();
 }
 
@@ -238,12 +251,12 @@ void FormWidget::paintEvent(QPaintEvent *event)
         const QRect source((area.topLeft() - layerRect_.topLeft()) * ratio, area.size() * ratio);
         p.drawImage(area, layer_, source);
     }
-    for (const KeptLine &line : lines_) {
-        const QRect clip = line.clip.intersected(event->rect());
-        if (!line.area.intersects(clip))
+    for (const KeptDrawing &drawing : kept_) {
+        const QRect clip = drawing.clip.intersected(event->rect());
+        if (!drawing.area.intersects(clip))
             continue;
         p.setClipRect(clip);
-        paintLine(p, line.from, line.to, line.color, line.width);
+        drawing.paint(p);
     }
 }
 
@@ -251,9 +264,9 @@ void FormWidget::resizeEvent(QResizeEvent *event)
 {
     // What lies beyond a smaller window is cut off, as a window-sized layer
     // would lose it.
-    for (KeptLine &line : lines_)
-        line.clip &= rect();
-    std::erase_if(lines_, [](const KeptLine &line) { return !line.area.intersects(line.clip); });
+    for (KeptDrawing &drawing : kept_)
+        drawing.clip &= rect();
+    std::erase_if(kept_, [](const KeptDrawing &d) { return !d.area.intersects(d.clip); });
     if (!layer_.isNull() && !rect().contains(layerRect_)) {
         const QRect kept = layerRect_.intersected(rect());
         if (kept.isEmpty()) {

@@ -45,8 +45,8 @@ private:
     QImage *acquireSurface() override;
     QImage *acquireSurface(const QRect &area, QPoint &origin) override;
     qreal pixelRatio() const override;
-    bool keepLine(QPoint from, QPoint to, const QColor &color, int width) override;
-    void bakeLines();
+    bool keep(const KeptDrawing &drawing) override;
+    void bakeKept();
     void surfaceChanged(const QRect &area) override;
     void eraseCanvas();
     QSize frameExtra() const;
@@ -58,22 +58,14 @@ private:
     QSize appliedFrame_;
 
     // What was drawn, transparent elsewhere; it covers layerRect_ of the
-    // window (logical coordinates). Lines are kept as lines and painted over
-    // it, newest last: the figure spans half the window and would need a
-    // layer as large. A drawing on the layer that touches a kept line first
-    // moves every kept line into the layer, so the order of drawings holds.
+    // window (logical coordinates). Lines and single texts are kept as
+    // drawings instead and painted over it in the order drawn: the banner
+    // and the figure then need no layer at all. A drawing on the layer that
+    // touches a kept one first moves all kept ones into the layer, so the
+    // order of drawings holds.
     QImage layer_;
     QRect layerRect_;
-    struct KeptLine {
-        QPoint from;
-        QPoint to;
-        QColor color;
-        int width;
-        QRect clip; // the window at the time of drawing
-        QRect area;
-        bool operator==(const KeptLine &) const = default;
-    };
-    std::vector<KeptLine> lines_;
+    std::vector<KeptDrawing> kept_;
     ImageCanvas canvas_;
 };
 

@@ -247,10 +247,13 @@ void TestPlatform::windowCanvasKeepsTheOrderOfDrawings_data()
     QTest::newRow("crossing lines repeated") << QStringLiteral("LMLM");
     QTest::newRow("text between lines") << QStringLiteral("LTM");
     QTest::newRow("lines cut by a smaller window") << QStringLiteral("LMS");
+    QTest::newRow("text over the same text") << QStringLiteral("TT");
+    QTest::newRow("text, a line, the text again") << QStringLiteral("TLT");
 }
 
-// Lines are kept as lines and text as pixels: whatever the mix, the window
-// shows what drawing them all in order on one layer shows.
+// Lines and texts are kept as drawings, other drawings as pixels: whatever
+// the mix, the window shows what drawing them all in order on one layer
+// shows.
 void TestPlatform::windowCanvasKeepsTheOrderOfDrawings()
 {
     QFETCH(QString, steps);
