@@ -54,15 +54,16 @@ time_set() {
             echo "$label: round $r left out: $(tail -n 2 "$out/hyperfine.log" | tr '\n' ' ')" >&2
         fi
     done
-    local name m=()
+    local name m=() runs
     for name in stpole floor empty text; do
         m+=("$(jq -r --arg n "$name" '.results[] | select(.command == $n) | .times[]' \
             "$out/$label"-*.json | bench_median)")
     done
+    runs="$(jq -r '.results[0].times[]' "$out/$label"-*.json | wc -l)"
     printf '%-24s stpole %6.1f ms | floor %6.1f ms  ratio %s | empty %6.1f ms  ratio %s | empty+text %6.1f ms  ratio %s  (%d runs each)\n' \
         "$label" "$(bench_ms "${m[0]}")" "$(bench_ms "${m[1]}")" "$(bench_ratio "${m[0]}" "${m[1]}")" \
         "$(bench_ms "${m[2]}")" "$(bench_ratio "${m[0]}" "${m[2]}")" \
-        "$(bench_ms "${m[3]}")" "$(bench_ratio "${m[0]}" "${m[3]}")" $((ROUNDS * RUNS))
+        "$(bench_ms "${m[3]}")" "$(bench_ratio "${m[0]}" "${m[3]}")" "$runs"
 }
 
 bench_ms() {
