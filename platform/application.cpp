@@ -43,6 +43,15 @@ void Application::initialize()
     installFonts();
     installHintTiming(*qApp);
     QApplication::setFont(windowFont());
+    QApplication::setWindowIcon(icon());
+}
+
+QIcon Application::icon()
+{
+    QIcon icon;
+    for (int size : {64, 128})
+        icon.addFile(QStringLiteral(":/stpole/stpole-%1.png").arg(size), QSize(size, size));
+    return icon;
 }
 
 void Application::dispatch(const std::function<void()> &handler)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QString>
 #include <exception>
 #include <functional>
@@ -27,9 +28,13 @@ public:
     static QString titleFromPath(const QString &programPath);
 
     // Sets up the running QApplication once: the window font (with a
-    // Tahoma-compatible face where needed), hint timing, and no quitting when
-    // a window other than the main one closes (the main window quits itself).
+    // Tahoma-compatible face where needed), hint timing, the program's icon
+    // for every window, and no quitting when a window other than the main
+    // one closes (the main window quits itself).
     static void initialize();
+
+    // The program's icon, rendered from its SVG at the sizes task bars use.
+    static QIcon icon();
 
     // The box adds a full stop unless the message is empty or already ends
     // in a character at or below "." (like "." itself, "!" or a space).

@@ -1,5 +1,7 @@
 #include "platform/errorbox.h"
 
+#include "platform/form.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -12,9 +14,26 @@ ErrorBox::ErrorBox(const QString &title, const QString &message, QWidget *parent
     setObjectName(QStringLiteral("ErrorBox"));
 }
 
+namespace {
+
+// The window the box belongs to. The active window is not known everywhere
+// (a Wayland compositor may never activate the window), so the program's
+// shown window stands in; before it is shown the box stands alone.
+QWidget *ownerWindow()
+{
+    if (QWidget *active = QApplication::activeWindow())
+        return active;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (qobject_cast<Form *>(w) && w->isVisible())
+            return w;
+    return nullptr;
+}
+
+} // namespace
+
 void ErrorBox::showModal(const QString &title, const QString &message)
 {
-    ErrorBox box(title, message, QApplication::activeWindow());
+    ErrorBox box(title, message, ownerWindow());
     box.exec();
 }
 

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QStyle>
+#include <QTimer>
 #include <QtTest>
 
 class TestPlatform : public QObject {
@@ -26,6 +27,8 @@ private slots:
     void fullStopRule();
     void dispatchReportsAndCarriesOn();
     void errorBoxCopiesWithCtrlC();
+    void windowsCarryTheProgramIcon();
+    void errorBoxBelongsToTheShownWindow();
 
     void timerEnableKeepsCountdown();
     void timerTicksOnlyWithHandlerAndEnabled();
@@ -80,17 +83,53 @@ void TestPlatform::fullStopRule()
 void TestPlatform::dispatchReportsAndCarriesOn()
 {
     QStringList shown;
+    QStringList steps;
     plat::Application::setReporter([&](const QString &, const QString &m) { shown << m; });
-    bool after = false;
     plat::Application::dispatch([&] {
+        steps << QStringLiteral("first handler");
         throw plat::ConvertError(QStringLiteral("''x'' is not a valid integer value"));
-        after = true;
     });
     plat::Application::dispatch([] { throw std::runtime_error("out of memory"); });
+    plat::Application::dispatch([&] { steps << QStringLiteral("next handler"); });
     plat::Application::setReporter({});
-    QVERIFY(!after);
+    QCOMPARE(steps, QStringList({QStringLiteral("first handler"), QStringLiteral("next handler")}));
     QCOMPARE(shown, QStringList({QStringLiteral("''x'' is not a valid integer value."),
                                  QStringLiteral("out of memory.")}));
+}
+
+void TestPlatform::windowsCarryTheProgramIcon()
+{
+    const QIcon icon = QApplication::windowIcon();
+    QVERIFY(!icon.isNull());
+    QVERIFY(icon.availableSizes().contains(QSize(64, 64)));
+    QVERIFY(icon.availableSizes().contains(QSize(128, 128)));
+    // The drawing itself, not a blank square: its corner is transparent,
+    // its middle is not.
+    const QImage image = icon.pixmap(QSize(64, 64)).toImage();
+    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    QVERIFY(qAlpha(image.pixel(32, 32)) > 0);
+    plat::Form form;
+    plat::ErrorBox box(QStringLiteral("stpole"), QStringLiteral("x"), &form);
+    QCOMPARE(form.windowIcon().cacheKey(), icon.cacheKey());
+    QCOMPARE(box.windowIcon().cacheKey(), icon.cacheKey());
+}
+
+void TestPlatform::errorBoxBelongsToTheShownWindow()
+{
+    plat::Form form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    // No window active, as under a compositor that never activates ours.
+    QApplication::setActiveWindow(nullptr);
+    QWidget *owner = nullptr;
+    QTimer::singleShot(0, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        owner = box->parentWidget();
+        box->close();
+    });
+    plat::ErrorBox::showModal(QStringLiteral("stpole"), QStringLiteral("x"));
+    QCOMPARE(owner, &form);
 }
 
 void TestPlatform::errorBoxCopiesWithCtrlC()
