@@ -162,7 +162,8 @@ void TForm1::setAccessibleNames()
     TrackBar2->setAccessibleName(QStringLiteral("Konec index"));
     Edit1->setAccessibleName(QStringLiteral("Počátek index, hodnota"));
     Edit2->setAccessibleName(QStringLiteral("Konec index, hodnota"));
-    Memo1->setAccessibleName(QStringLiteral("Aktuální fragment programu"));
+    // Memo1 holds a listing or the help text; its heading says which.
+    Label4->setFocusControl(Memo1);
     Memo2->setAccessibleName(QStringLiteral("Návod"));
     Edit14->setAccessibleName(QStringLiteral("Vstupní data"));
     Edit15->setAccessibleName(QStringLiteral("Výstupní data"));

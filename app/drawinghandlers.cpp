@@ -9,9 +9,11 @@
 
 void DrawBarChart()
 {
-    drawing::drawBarChart(Form1->Image1->canvas(), Form1->Image1->size(),
-                          Form1->TrackBar1->Position(), Form1->TrackBar2->Position(),
+    const int L = Form1->TrackBar1->Position();
+    const int U = Form1->TrackBar2->Position();
+    drawing::drawBarChart(Form1->Image1->canvas(), Form1->Image1->size(), L, U,
                           Unit1::vars.Pole, Unit1::vars.i);
+    Form1->Image1->setDescription(drawing::describeBarChart(L, U, Unit1::vars.Pole));
 }
 
 void TForm1::Timer2Timer(QObject *)

@@ -1,5 +1,7 @@
 #include "drawing/barchart.h"
 
+#include <QStringList>
+
 namespace drawing {
 
 namespace {
@@ -41,6 +43,14 @@ void drawBarChart(plat::Canvas &canvas, QSize imageSize, int L, int U,
             canvas.brushColor = AfterBar;
         }
     }
+}
+
+QString describeBarChart(int L, int U, const model::Cells &cells)
+{
+    QStringList parts;
+    for (int k = L; k <= U; ++k)
+        parts << QStringLiteral("Pole[%1] = %2").arg(k).arg(cells[std::size_t(k)]);
+    return parts.join(QStringLiteral(", "));
 }
 
 void drawChartTitle(plat::Canvas &canvas)

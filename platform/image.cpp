@@ -2,12 +2,28 @@
 
 #include "platform/fonts.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 
 namespace plat {
 
+namespace {
+
+QAccessibleInterface *imageAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(Image::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
+
 Image::Image(QWidget *parent) : QWidget(parent), canvas_(this)
 {
+    [[maybe_unused]] static const bool accessible = [] {
+        QAccessible::installFactory(imageAccessible);
+        return true;
+    }();
     canvas_.pen = Pen{Qt::black, 1};
     canvas_.brushColor = Qt::white;
     canvas_.font = windowFont();
@@ -22,6 +38,13 @@ QImage Image::bitmap() const
         return bitmap_;
     return bitmap_.scaled(bitmap_.deviceIndependentSize().toSize(), Qt::IgnoreAspectRatio,
                           Qt::FastTransformation);
+}
+
+void Image::setDescription(const QString &text)
+{
+    // The chart is redrawn every second; an unchanged text is not announced again.
+    if (text != accessibleDescription())
+        setAccessibleDescription(text);
 }
 
 QImage *Image::acquireSurface()

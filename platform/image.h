@@ -21,6 +21,10 @@ public:
     // The bitmap at its logical size (one pixel per logical pixel).
     QImage bitmap() const;
 
+    // What the picture shows, in words, for a screen reader.
+    QString description() const { return accessibleDescription(); }
+    void setDescription(const QString &text);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

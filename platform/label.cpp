@@ -2,6 +2,7 @@
 
 #include "platform/fonts.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -9,8 +10,50 @@
 
 namespace plat {
 
+namespace {
+
+// Qt would show a plain widget as a nameless filler; a screen reader must
+// hear the caption, and which control it names.
+class LabelAccessible : public QAccessibleWidget {
+public:
+    explicit LabelAccessible(Label *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return label()->caption();
+        return QAccessibleWidget::text(t);
+    }
+
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto rels = QAccessibleWidget::relations(match);
+        if ((match & QAccessible::Labelled) && label()->focusControl())
+            rels.append({QAccessible::queryAccessibleInterface(label()->focusControl()),
+                         QAccessible::Labelled});
+        return rels;
+    }
+
+private:
+    Label *label() const { return static_cast<Label *>(widget()); }
+};
+
+QAccessibleInterface *labelAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(Label::staticMetaObject.className()))
+        return new LabelAccessible(static_cast<Label *>(object));
+    return nullptr;
+}
+
+} // namespace
+
 Label::Label(QWidget *parent) : QWidget(parent)
 {
+    [[maybe_unused]] static const bool accessible = [] {
+        QAccessible::installFactory(labelAccessible);
+        return true;
+    }();
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
     adjustBounds();
 }
@@ -21,6 +64,17 @@ void Label::setCaption(const QString &caption)
         return;
     caption_ = caption;
     adjustBounds();
+    if (focusControl_)
+        focusControl_->setAccessibleName(caption_);
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void Label::setFocusControl(QWidget *control)
+{
+    focusControl_ = control;
+    if (control)
+        control->setAccessibleName(caption_);
 }
 
 void Label::setWordWrap(bool on)

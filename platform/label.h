@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -8,7 +9,7 @@ namespace plat {
 // An auto-sized caption painted on its parent's surface. Without word wrap
 // it is one line as wide as its text; with word wrap it keeps its width,
 // breaks at spaces, widens to the widest word that would not fit and grows
-// downwards.
+// downwards. A screen reader reads it as a label named by its caption.
 class Label : public QWidget {
     Q_OBJECT
 public:
@@ -23,6 +24,10 @@ public:
     QStringList lines() const { return lines_; }
     int lineHeight() const;
 
+    // The control this label names: its accessible name follows the caption.
+    QWidget *focusControl() const { return focusControl_; }
+    void setFocusControl(QWidget *control);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -33,6 +38,7 @@ private:
     QString caption_;
     bool wordWrap_ = false;
     QStringList lines_;
+    QPointer<QWidget> focusControl_;
 };
 
 } // namespace plat
