@@ -6,6 +6,7 @@
 
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QScrollBar>
 #include <QtTest>
 
 // The chart, the data-flow figure, the help button and the banner on the
@@ -369,6 +370,9 @@ void TestDrawingGui::help()
         const QStringList expected = plat::loadTextFileLines(path);
         QVERIFY(expected.size() > 3);
         QCOMPARE(form->Memo1->lines(), expected);
+        // Long help is scrolled with the bar.
+        QVERIFY(form->Memo1->verticalScrollBar()->isVisible());
+        QVERIFY(form->Memo1->verticalScrollBar()->maximum() > 0);
         // Each click reads the file again.
         form->Memo1->setText(QStringLiteral("changed"));
         click(form->Button1);

@@ -11,9 +11,9 @@
 // can be repeated exactly.
 #include "support/guifixture.h"
 
-#include "listing/listings.h"
+#include "support/referencelisting.h"
 #include "platform/application.h"
-#include "platform/strtoint.h"
+#include "support/referenceparse.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,6 +25,7 @@
 #include <functional>
 #include <random>
 
+using reference::Fragment;
 using testing::GuiFixture;
 
 namespace {
@@ -63,7 +64,7 @@ public:
         for (plat::TrackBar *bar : {form_->TrackBar1, form_->TrackBar2})
             connections_ << QObject::connect(bar, &plat::TrackBar::changeFired, [this] { ++changes_; });
         // What a normal start leaves.
-        memo_ = listing::declaration(0, 10);
+        memo_ = reference::listing(Fragment::Declaration, 0, 10);
         heading_ = Unit1::FragmentHeading;
         edit15_ = QStringLiteral("0");
         edit14_ = form_->Edit14->text();
@@ -179,9 +180,9 @@ public:
         note(QStringLiteral("write %1 with '%2'").arg(k).arg(text));
         QTest::mouseClick(form_->writeButton(k), Qt::LeftButton);
         heading_ = Unit1::FragmentHeading;
-        if (const auto value = plat::tryStrToInt(text)) {
+        if (const auto value = reference::parseInteger(text.toStdU16String())) {
             cells_[k] = *value;
-            memo_ = listing::writeCell(L(), U(), k);
+            memo_ = reference::listing(Fragment::Write, L(), U(), k);
             timer1_ = true;
         } else {
             expectError(QStringLiteral("''%1'' is not a valid integer value.").arg(text));
@@ -194,7 +195,7 @@ public:
         QTest::mouseClick(form_->readButton(k), Qt::LeftButton);
         heading_ = Unit1::FragmentHeading;
         edit15_ = QString::number(cells_[k]);
-        memo_ = listing::readCell(L(), U(), k);
+        memo_ = reference::listing(Fragment::Read, L(), U(), k);
     }
 
     void fillClick(plat::Button *button)
@@ -206,10 +207,10 @@ public:
         if (button == form_->Button24) {
             for (int k = lo; k <= hi; ++k)
                 cells_[k] = 0;
-            memo_ = listing::zeroFill(lo, hi);
+            memo_ = reference::listing(Fragment::ZeroFill, lo, hi);
         } else if (button == form_->Button26) {
             std::reverse(cells_.begin() + lo, cells_.begin() + hi + 1);
-            memo_ = listing::reverse(lo, hi);
+            memo_ = reference::listing(Fragment::Reverse, lo, hi);
         } else {
             // Random values: the range takes 0..99 each, the rest stays.
             for (int k = lo; k <= hi; ++k) {
@@ -218,7 +219,7 @@ public:
                     stepViolation_ = QStringLiteral("random fill gave %1 to cell %2").arg(v).arg(k);
                 cells_[k] = v;
             }
-            memo_ = listing::randomFill(lo, hi);
+            memo_ = reference::listing(Fragment::RandomFill, lo, hi);
         }
     }
 
@@ -346,7 +347,7 @@ private:
     void afterTrackBar(int changesBefore)
     {
         if (changes_ != changesBefore) {
-            memo_ = listing::declaration(L(), U());
+            memo_ = reference::listing(Fragment::Declaration, L(), U());
             heading_ = Unit1::FragmentHeading;
         }
     }

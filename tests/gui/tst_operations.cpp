@@ -1,11 +1,12 @@
 // The five operations, driven by real clicks on the real window.
 #include "support/guifixture.h"
 
-#include "listing/listings.h"
+#include "support/referencelisting.h"
 #include "platform/random.h"
 
 #include <QtTest>
 
+using reference::Fragment;
 using testing::GuiFixture;
 
 namespace {
@@ -64,6 +65,8 @@ private slots:
     void randomFillDrawsFromTheOneGenerator();
     void reverseSubRangeAndBack();
     void secondWriteDoesNotPostponeTimer1();
+    void chartRedrawnAtOnce_data();
+    void chartRedrawnAtOnce();
 };
 
 void TestOperations::writeCell_data()
@@ -91,7 +94,9 @@ void TestOperations::writeCell()
     QVERIFY(f.errors.isEmpty());
     QCOMPARE(Unit1::vars.Pole[k], value);
     QCOMPARE(form->valueBox(k)->text(), QString::number(value));
-    QCOMPARE(form->Memo1->lines(), listing::writeCell(0, 10, k));
+    // A number wider than its box shows from its first character.
+    QCOMPARE(form->valueBox(k)->cursorPosition(), 0);
+    QCOMPARE(form->Memo1->lines(), reference::listing(Fragment::Write, 0, 10, k));
     QCOMPARE(form->Label4->caption(), Unit1::FragmentHeading);
     QVERIFY(form->Timer1->enabled());
     for (int other = 0; other < model::CellCount; ++other)
@@ -110,7 +115,7 @@ void TestOperations::readCell()
 
     click(form->readButton(3));
     QCOMPARE(form->Edit15->text(), QStringLiteral("13"));
-    QCOMPARE(form->Memo1->lines(), listing::readCell(2, 6, 3));
+    QCOMPARE(form->Memo1->lines(), reference::listing(Fragment::Read, 2, 6, 3));
     // A read changes no cell, draws nothing and leaves Timer1 alone.
     QCOMPARE(Unit1::vars.Pole, Numbered);
     QCOMPARE(form->Image1->bitmap(), chartBefore);
@@ -177,7 +182,7 @@ void TestOperations::rejectedWriteKeepsHelpText()
     // A good write then replaces the help text with its listing.
     typeInput(form, QStringLiteral("8"));
     click(form->writeButton(0));
-    QCOMPARE(form->Memo1->lines(), listing::writeCell(0, 10, 0));
+    QCOMPARE(form->Memo1->lines(), reference::listing(Fragment::Write, 0, 10, 0));
 }
 
 void TestOperations::zeroFillOnSubRange()
@@ -190,7 +195,7 @@ void TestOperations::zeroFillOnSubRange()
     const model::Cells expected{10, 11, 12, 0, 0, 0, 16, 17, 18, 19, 20};
     QCOMPARE(Unit1::vars.Pole, expected);
     QCOMPARE(form->valueBox(4)->text(), QStringLiteral("0"));
-    QCOMPARE(form->Memo1->lines(), listing::zeroFill(3, 5));
+    QCOMPARE(form->Memo1->lines(), reference::listing(Fragment::ZeroFill, 3, 5));
 }
 
 void TestOperations::randomFillDrawsFromTheOneGenerator()
@@ -209,7 +214,7 @@ void TestOperations::randomFillDrawsFromTheOneGenerator()
     QCOMPARE(Unit1::vars.Pole, expected);
     for (int k = 0; k < model::CellCount; ++k)
         QCOMPARE(form->valueBox(k)->text(), QString::number(expected[k]));
-    QCOMPARE(form->Memo1->lines(), listing::randomFill(2, 8));
+    QCOMPARE(form->Memo1->lines(), reference::listing(Fragment::RandomFill, 2, 8));
 }
 
 void TestOperations::reverseSubRangeAndBack()
@@ -221,7 +226,7 @@ void TestOperations::reverseSubRangeAndBack()
     click(form->Button26);
     const model::Cells reversed{0, 0, 5, 4, 3, 2, 1, 0, 0, 0, 0};
     QCOMPARE(Unit1::vars.Pole, reversed);
-    QCOMPARE(form->Memo1->lines(), listing::reverse(2, 6));
+    QCOMPARE(form->Memo1->lines(), reference::listing(Fragment::Reverse, 2, 6));
     QCOMPARE(valueTexts(form).mid(2, 5),
              QStringList({"5", "4", "3", "2", "1"}));
     click(form->Button26);
@@ -242,6 +247,35 @@ void TestOperations::secondWriteDoesNotPostponeTimer1()
     click(form->writeButton(2));
     // The countdown went on instead of starting again at 1000 ms.
     QVERIFY2(form->Timer1->remainingMs() <= left, qPrintable(QString::number(form->Timer1->remainingMs())));
+}
+
+void TestOperations::chartRedrawnAtOnce_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("write") << "Button5";
+    QTest::newRow("zero fill") << "Button24";
+    QTest::newRow("random fill") << "Button25";
+    QTest::newRow("reverse") << "Button26";
+}
+
+void TestOperations::chartRedrawnAtOnce()
+{
+    QFETCH(QString, button);
+    GuiFixture f;
+    TForm1 *form = f.form();
+    form->Timer2->setEnabled(false);
+    setRange(form, 2, 8);
+    setCells(Numbered);
+    DrawBarChart();
+    const QImage before = form->Image1->bitmap();
+    typeInput(form, QStringLiteral("90"));
+
+    click(form->findChild<plat::Button *>(button));
+    const QImage shown = form->Image1->bitmap();
+    // The chart shows the new cells right away, not at Timer2's next tick.
+    DrawBarChart();
+    QCOMPARE(shown, form->Image1->bitmap());
+    QVERIFY(shown != before);
 }
 
 QTEST_MAIN(TestOperations)

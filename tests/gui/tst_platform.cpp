@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QStyle>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 
 class TestPlatform : public QObject {
@@ -35,6 +36,7 @@ private slots:
 
     void labelAutoSize();
     void hintsFollowTheirSwitch();
+    void hintGoesAfterItsTime();
 
     void windowCanvasDiscardedWhileHidden();
     void windowCanvasErasedByMinimise();
@@ -215,6 +217,24 @@ void TestPlatform::hintsFollowTheirSwitch()
     plat::setShowHint(&w, false);
     QVERIFY(w.toolTip().isEmpty());
     QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
+}
+
+void TestPlatform::hintGoesAfterItsTime()
+{
+    QWidget w;
+    w.resize(100, 40);
+    plat::setShowHint(&w, true);
+    plat::setHint(&w, QStringLiteral("nápověda"));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QHelpEvent rest(QEvent::ToolTip, QPoint(10, 10), w.mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(&w, &rest);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("nápověda"));
+    QTest::qWait(2200);
+    QVERIFY(QToolTip::isVisible());
+    // Shown 2.5 s, so it no longer hides the controls beneath it.
+    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 800);
 }
 
 void TestPlatform::windowCanvasDiscardedWhileHidden()

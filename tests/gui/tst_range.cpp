@@ -287,13 +287,18 @@ void TestRange::typingIntoEchoBoxesChangesNothing()
     TForm1 *form = f.form();
     form->Edit1->selectAll();
     QTest::keyClicks(form->Edit1, QStringLiteral("5"));
+    form->Edit2->selectAll();
+    QTest::keyClicks(form->Edit2, QStringLiteral("3"));
     form->valueBox(2)->selectAll();
     QTest::keyClicks(form->valueBox(2), QStringLiteral("77"));
     QCOMPARE(form->TrackBar1->Position(), 0);
+    QCOMPARE(form->TrackBar2->Position(), 10);
     QCOMPARE(Unit1::vars.Pole[2], 0);
-    // The next refresh overwrites what was typed.
+    // The next refresh overwrites what was typed, the upper echo box too,
+    // though only the lower bar moved.
     focusAndKey(form->TrackBar1, Qt::Key_Right);
     QCOMPARE(form->Edit1->text(), QStringLiteral("1"));
+    QCOMPARE(form->Edit2->text(), QStringLiteral("10"));
     QCOMPARE(form->valueBox(2)->text(), QStringLiteral("0"));
 }
 
