@@ -42,6 +42,11 @@ EDIT1 = (221 + 18, 37 + 10)
 EDIT2 = (221 + 18, 64 + 10)
 MEMO1 = (300 + 245, 35 + 150)
 HELP_BUTTON = (715 + 37, 8 + 12)
+# Button25 and Button26, 180 x 25 at x = 8, 45 and 85 below the groups' top.
+RANDOM_FILL_BUTTON = (8 + 90, GROUP_TOP + 45 + 12)
+REVERSE_BUTTON = (8 + 90, GROUP_TOP + 85 + 12)
+# The credit banner's 20th and last character, at x = 20 * 8, y = 600 - 51.
+BANNER_LAST = (160, 549, 8, 13)
 # The track bars: TrackBar1 on 56,35 and TrackBar2 on 56,65, both 150 x 33;
 # the thumb's centre runs from x = 63 at the minimum to x = 198 at the maximum.
 TRACKBAR1_TOP = 35
@@ -389,6 +394,7 @@ def scenario_normal_run(r, program, display, data_dir):
     s = start(program, display, data_dir, ["StPoleInstr.txt", "StPoleNapoveda1.txt"])
     try:
         wid = main_window(s)
+        started = time.monotonic()
         if not wid:
             r.fail("the main window appears", "no window named %r; output:\n%s"
                    % (WINDOW_TITLE, s.output()))
@@ -419,6 +425,15 @@ def scenario_normal_run(r, program, display, data_dir):
         r.check("bar 3 filled near the baseline", img.pixel(*bar_point(3, 2)), BAR_COLOUR)
         r.check("no bar 3 above its value", img.pixel(*bar_point(3, 125)), CHART_BACKGROUND)
         r.check("no bar 2", img.pixel(*bar_point(2, 60)), CHART_BACKGROUND)
+        # The write drew the chart without its title; Timer2 puts the blue
+        # title back within a second.
+        title = wait_until(lambda: BLUE in s.shot().region(IMAGE_LEFT + 12, IMAGE_TOP + 3, 160, 11),
+                           timeout=3.0)
+        r.check("blue chart title over the chart", bool(title), True)
+        # By now the banner has typed its whole line once, in black or red.
+        time.sleep(max(0.0, started + 2.5 - time.monotonic()))
+        r.check("the banner's last character is drawn",
+                any(g == 0 and b == 0 for _, g, b in s.shot().region(*BANNER_LAST)), True)
         r.check("write listing in Memo1", s.lines_of(MEMO1), write_listing(0, 10, 3))
         renewed = wait_until(lambda: (lambda t: t if t not in (None, "123") else None)(
             s.text_of(INPUT_BOX)))
@@ -490,6 +505,14 @@ def scenario_normal_run(r, program, display, data_dir):
         r.check("Home: declaration 0..10", s.lines_of(MEMO1), declaration(0, 10))
         r.check("cell 3 kept its value outside the range", s.text_of(value_box(3)), "123")
 
+        # Reverse on 0..10: cell 3 goes to cell 7, and the chart follows at once.
+        s.click(REVERSE_BUTTON)
+        r.check("reverse: cell 7 holds what cell 3 held", s.text_of(value_box(7)), "123")
+        r.check("reverse: cell 3 holds what cell 7 held", s.text_of(value_box(3)), "0")
+        img = s.shot()
+        r.check("reverse: bar 7 drawn", img.pixel(*bar_point(7, 120)), BAR_COLOUR)
+        r.check("reverse: bar 3 gone", img.pixel(*bar_point(3, 60)), CHART_BACKGROUND)
+
         # Help.
         s.click(HELP_BUTTON)
         r.check("help text in Memo1", s.lines_of(MEMO1),
@@ -554,6 +577,27 @@ def scenario_missing_instructions(r, program, display, data_dir):
         shutil.rmtree(s.workdir, ignore_errors=True)
 
 
+def scenario_random_starts(r, program, display, data_dir):
+    """Two starts, a random fill in each: the numbers differ."""
+    filled = []
+    for _ in range(2):
+        s = start(program, display, data_dir, ["StPoleInstr.txt", "StPoleNapoveda1.txt"])
+        try:
+            wid = main_window(s)
+            if not wid:
+                r.fail("the main window appears", "output:\n" + s.output())
+                return
+            s.click(RANDOM_FILL_BUTTON)
+            filled.append([s.text_of(value_box(k)) for k in range(6)])
+            s.close_window(wid)
+            s.wait_exit()
+        finally:
+            s.stop()
+            shutil.rmtree(s.workdir, ignore_errors=True)
+    print("      random fills: %s" % filled)
+    r.check("two starts fill different numbers", filled[0] != filled[1], True)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--program", required=True)
@@ -568,7 +612,8 @@ def main():
     results = Results()
     server = XServer()
     try:
-        for scenario in (scenario_normal_run, scenario_missing_instructions):
+        for scenario in (scenario_normal_run, scenario_missing_instructions,
+                         scenario_random_starts):
             print("== %s" % scenario.__doc__.split("\n")[0])
             try:
                 scenario(results, os.path.abspath(args.program), server.display,
