@@ -430,10 +430,11 @@ def scenario_normal_run(r, program, display, data_dir):
         title = wait_until(lambda: BLUE in s.shot().region(IMAGE_LEFT + 12, IMAGE_TOP + 3, 160, 11),
                            timeout=3.0)
         r.check("blue chart title over the chart", bool(title), True)
-        # By now the banner has typed its whole line once, in black or red.
+        # By now the banner has typed its whole line once, in black or a red
+        # (smoothed edges blend it with the grey window).
         time.sleep(max(0.0, started + 2.5 - time.monotonic()))
         r.check("the banner's last character is drawn",
-                any(g == 0 and b == 0 for _, g, b in s.shot().region(*BANNER_LAST)), True)
+                any(g == b and g < 128 for _, g, b in s.shot().region(*BANNER_LAST)), True)
         r.check("write listing in Memo1", s.lines_of(MEMO1), write_listing(0, 10, 3))
         renewed = wait_until(lambda: (lambda t: t if t not in (None, "123") else None)(
             s.text_of(INPUT_BOX)))
