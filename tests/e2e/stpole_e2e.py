@@ -507,12 +507,13 @@ def scenario_normal_run(r, program, display, data_dir):
         r.check("cell 3 kept its value outside the range", s.text_of(value_box(3)), "123")
 
         # Reverse on 0..10: cell 3 goes to cell 7, and the chart follows at once.
+        # (The shot comes first: Timer2 redraws the chart every second anyway.)
         s.click(REVERSE_BUTTON)
-        r.check("reverse: cell 7 holds what cell 3 held", s.text_of(value_box(7)), "123")
-        r.check("reverse: cell 3 holds what cell 7 held", s.text_of(value_box(3)), "0")
         img = s.shot()
         r.check("reverse: bar 7 drawn", img.pixel(*bar_point(7, 120)), BAR_COLOUR)
         r.check("reverse: bar 3 gone", img.pixel(*bar_point(3, 60)), CHART_BACKGROUND)
+        r.check("reverse: cell 7 holds what cell 3 held", s.text_of(value_box(7)), "123")
+        r.check("reverse: cell 3 holds what cell 7 held", s.text_of(value_box(3)), "0")
 
         # Help.
         s.click(HELP_BUTTON)
