@@ -53,8 +53,20 @@ void Form::keepOuterSize()
 bool Form::event(QEvent *event)
 {
     const bool result = QWidget::event(event);
-    if (event->type() == QEvent::Show || event->type() == QEvent::Move)
+    // An X11 window manager frames the window after it is shown and moves
+    // it; under Wayland, where Qt draws the title bar itself, the frame is
+    // known only once the window has its surface, and no move follows, so
+    // the first paint (and every later one, cheaply) looks again.
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::Move:
+    case QEvent::ShowToParent:
+    case QEvent::Paint:
         keepOuterSize();
+        break;
+    default:
+        break;
+    }
     return result;
 }
 
