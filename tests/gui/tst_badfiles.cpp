@@ -72,8 +72,8 @@ public:
     {
         if (geteuid() != 0 && ::seteuid(0) != 0)
             qFatal("cannot take back the root identity");
-        if (getegid() != 0)
-            (void)::setegid(0);
+        if (getegid() != 0 && ::setegid(0) != 0)
+            qFatal("cannot take back the root group");
     }
     ActAsOrdinaryUser(const ActAsOrdinaryUser &) = delete;
     ActAsOrdinaryUser &operator=(const ActAsOrdinaryUser &) = delete;
