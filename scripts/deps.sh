@@ -23,6 +23,8 @@ STPOLE_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev
     libbenchmark-dev dpkg-dev fonts-wine fonts-liberation fonts-dejavu-core)
 # Tests: a real X server and the tools that drive and read it (the end-to-end
 # test is a Python 3 script on the standard library); clang with its runtime
-# libraries for the libFuzzer targets; valgrind for the memcheck session.
+# libraries for the libFuzzer targets; valgrind for the memcheck session;
+# pyatspi (the AT-SPI client screen readers use), a private D-Bus session and
+# the accessibility bus for reading the program as a screen reader does.
 STPOLE_TEST_PACKAGES=(xvfb xdotool xclip x11-utils imagemagick xauth libx11-6 python3
-    clang libclang-rt-dev valgrind)
+    clang libclang-rt-dev valgrind python3-pyatspi dbus-daemon at-spi2-core)
