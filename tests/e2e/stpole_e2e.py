@@ -401,6 +401,10 @@ def scenario_normal_run(r, program, display, data_dir):
             return
         r.check("window title", s.xdotool("getwindowname", wid).rstrip("\n"), WINDOW_TITLE)
         r.check("window at 0,0 with size 800 x 600", s.geometry(wid), (0, 0, 800, 600))
+        # What task bars and Alt+Tab show.
+        icon = s.run("xprop", "-id", wid, "_NET_WM_ICON", check=False)
+        r.check("the window's icon for task bars",
+                ["Icon (%d x %d)" % (n, n) in icon for n in (64, 128)], [True, True])
 
         # About a second after start, Timer1 draws the blue figure: the left
         # riser at x = 310 shows in the gap between the groups.
