@@ -5,8 +5,6 @@
 #include "platform/application.h"
 #include "platform/random.h"
 
-#include <QApplication>
-
 #include <cstdio>
 #include <cstring>
 
@@ -38,12 +36,9 @@ int main(int argc, char *argv[])
     if (answeredOption(argc, argv))
         return 0;
     plat::Random::instance().randomize();
-    QApplication app(argc, argv);
-    // The window is the program: closing it quits, also while an error box
-    // shown before the window (a missing instructions file) is the only one.
-    plat::Application::initialize();
+    plat::Application app(argc, argv);
 
     TForm1 form;
     form.show();
-    return QApplication::exec();
+    return app.run();
 }

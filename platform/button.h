@@ -1,21 +1,19 @@
 #pragma once
 
-#include <QPushButton>
-#include <functional>
+#include "platform/control.h"
 
 namespace plat {
 
-// A push button whose click runs its handler through the failure dispatch.
-// Enter presses the focused button, as Space does.
-class Button : public QPushButton {
-    Q_OBJECT
+// A push button whose click runs onClick through Application::dispatch.
+class Button : public Control {
 public:
-    explicit Button(QWidget *parent = nullptr);
+    explicit Button(Container *parent);
+    ~Button() override;
 
-    std::function<void(QObject *sender)> onClick;
+    String caption() const;
+    void setCaption(const String &caption);
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
+    NotifyEvent onClick;
 };
 
 } // namespace plat

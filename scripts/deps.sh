@@ -17,9 +17,11 @@ stpole_install_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# Build: compiler, CMake, Ninja, Qt 6 Widgets. Run: the Tahoma-compatible face
-# from Wine's fonts, Liberation (stands in for Courier New), DejaVu.
+# Build: compiler, CMake, Ninja, Qt 6 Widgets, utfcpp (UTF-8 decoding in the
+# toolkit-free core), doctest (the core's tests). Run: the Tahoma-compatible
+# face from Wine's fonts, Liberation (stands in for Courier New), DejaVu.
 STPOLE_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev
+    libutfcpp-dev doctest-dev
     libbenchmark-dev dpkg-dev fonts-wine fonts-liberation fonts-dejavu-core)
 # Tests: a real X server and the tools that drive and read it (the end-to-end
 # test is a Python 3 script on the standard library); clang with its runtime

@@ -10,7 +10,7 @@ import) and texts copied through the clipboard (xclip).
 Only the Python standard library and Debian's packages xvfb, xdotool, xclip,
 imagemagick and libx11 are used.
 
-Usage: stpole_e2e.py --program PATH --data DIR [--keep]
+Usage: stpole_e2e.py --program PATH --data DIR
 Prints one line per check and a closing "N passed, M failed" line; the exit
 code is 0 only when every check passed, 77 when a tool is missing (skipped).
 """

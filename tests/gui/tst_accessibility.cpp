@@ -5,6 +5,10 @@
 #include <QApplication>
 #include <QtTest>
 
+using testing::q;
+using testing::u;
+using testing::widget;
+
 using testing::GuiFixture;
 
 namespace {
@@ -27,12 +31,21 @@ bool tabTo(QWidget *target, bool backwards = false)
     return QApplication::focusWidget() == target;
 }
 
+QString spokenName(plat::Control *control)
+{
+    return spokenName(widget(control));
+}
+
+bool tabTo(plat::Control *target, bool backwards = false)
+{
+    return tabTo(widget(target), backwards);
+}
+
 } // namespace
 
 class TestAccessibility : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { testing::initGuiTests(); }
     void everyControlHasAName();
     void rolesAndNames_data();
     void rolesAndNames();
@@ -54,7 +67,7 @@ void TestAccessibility::everyControlHasAName()
     QCOMPARE(spokenName(form->Edit15), QStringLiteral("Výstupní data"));
     QCOMPARE(spokenName(form->TrackBar1), QStringLiteral("Počátek index"));
     QCOMPARE(spokenName(form->Button25), QStringLiteral("Naplnění náhodnými čísly (0-99)"));
-    for (QWidget *w : form->findChildren<QWidget *>()) {
+    for (QWidget *w : widget(form)->findChildren<QWidget *>()) {
         if (!w->focusPolicy() || qobject_cast<QAbstractScrollArea *>(w->parentWidget()))
             continue;
         QVERIFY2(!spokenName(w).isEmpty(), qPrintable(w->objectName()));
@@ -87,7 +100,7 @@ void TestAccessibility::rolesAndNames()
     QFETCH(QAccessible::Role, role);
     QFETCH(QString, name);
     GuiFixture f;
-    auto *w = f.form()->findChild<QWidget *>(control);
+    auto *w = widget(f.form())->findChild<QWidget *>(control);
     QVERIFY(w);
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
     QVERIFY(iface);
@@ -99,10 +112,10 @@ void TestAccessibility::memoNameFollowsItsHeading()
 {
     GuiFixture f;
     TForm1 *form = f.form();
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QTest::mouseClick(widget(form->Button1), Qt::LeftButton);
     QCOMPARE(spokenName(form->Label4), QStringLiteral("Nápověda k tématu pole proměnných:"));
     QCOMPARE(spokenName(form->Memo1), QStringLiteral("Nápověda k tématu pole proměnných:"));
-    QTest::mouseClick(form->readButton(0), Qt::LeftButton);
+    QTest::mouseClick(widget(form->readButton(0)), Qt::LeftButton);
     QCOMPARE(spokenName(form->Memo1), QStringLiteral("Aktuální fragment programu:"));
 }
 
@@ -110,18 +123,18 @@ void TestAccessibility::chartDescribesTheRange()
 {
     GuiFixture f;
     TForm1 *form = f.form();
-    QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(form->Image1);
+    QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(widget(form->Image1));
     QCOMPARE(chart->text(QAccessible::Description),
              QStringLiteral("Pole[0] = 0, Pole[1] = 0, Pole[2] = 0, Pole[3] = 0, Pole[4] = 0, "
                             "Pole[5] = 0, Pole[6] = 0, Pole[7] = 0, Pole[8] = 0, Pole[9] = 0, "
                             "Pole[10] = 0"));
     form->TrackBar2->setPosition(4);
     form->TrackBar1->setPosition(2);
-    form->Edit14->setText(QStringLiteral("-5"));
-    QTest::mouseClick(form->writeButton(2), Qt::LeftButton);
+    form->Edit14->setText(u"-5");
+    QTest::mouseClick(widget(form->writeButton(2)), Qt::LeftButton);
     QCOMPARE(chart->text(QAccessible::Description),
              QStringLiteral("Pole[2] = -5, Pole[3] = 0, Pole[4] = 0"));
-    QTest::mouseClick(form->Button26, Qt::LeftButton);
+    QTest::mouseClick(widget(form->Button26), Qt::LeftButton);
     QCOMPARE(chart->text(QAccessible::Description),
              QStringLiteral("Pole[2] = 0, Pole[3] = 0, Pole[4] = -5"));
 }
@@ -141,18 +154,18 @@ void TestAccessibility::enterPressesTheFocusedButton()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     GuiFixture f;
     TForm1 *form = f.form();
-    form->activateWindow();
-    form->Edit14->setText(QStringLiteral("77"));
+    widget(form)->activateWindow();
+    form->Edit14->setText(u"77");
     form->writeButton(5)->setFocus();
-    QTRY_VERIFY(form->writeButton(5)->hasFocus());
-    QTest::keyClick(form->writeButton(5), key, modifiers);
+    QTRY_VERIFY(widget(form->writeButton(5))->hasFocus());
+    QTest::keyClick(widget(form->writeButton(5)), key, modifiers);
     QCOMPARE(Unit1::vars.Pole[5], 77);
-    QCOMPARE(form->valueBox(5)->text(), QStringLiteral("77"));
+    QCOMPARE(widget(form->valueBox(5))->text(), QStringLiteral("77"));
 
     // Once per press: a held key does not repeat the operation.
-    form->Edit14->setText(QStringLiteral("88"));
+    form->Edit14->setText(u"88");
     QKeyEvent held(QEvent::KeyPress, key, modifiers, QString(), true);
-    QApplication::sendEvent(form->writeButton(5), &held);
+    QApplication::sendEvent(widget(form->writeButton(5)), &held);
     QCOMPARE(Unit1::vars.Pole[5], 77);
 }
 
@@ -160,31 +173,31 @@ void TestAccessibility::keyboardOnlyLesson()
 {
     GuiFixture f;
     TForm1 *form = f.form();
-    form->activateWindow();
+    widget(form)->activateWindow();
     form->Button1->setFocus();
-    QTRY_VERIFY(form->Button1->hasFocus());
+    QTRY_VERIFY(widget(form->Button1)->hasFocus());
 
     // Lower index to 2 with the arrows.
     QVERIFY(tabTo(form->TrackBar1));
-    QTest::keyClick(form->TrackBar1, Qt::Key_Right);
-    QTest::keyClick(form->TrackBar1, Qt::Key_Right);
+    QTest::keyClick(widget(form->TrackBar1), Qt::Key_Right);
+    QTest::keyClick(widget(form->TrackBar1), Qt::Key_Right);
     QCOMPARE(form->TrackBar1->Position(), 2);
 
     // Type a value, then go back to the write button of cell 3 and press space.
     QVERIFY(tabTo(form->Edit14));
-    form->Edit14->selectAll();
-    QTest::keyClicks(form->Edit14, QStringLiteral("42"));
+    widget(form->Edit14)->selectAll();
+    QTest::keyClicks(widget(form->Edit14), QStringLiteral("42"));
     QVERIFY(tabTo(form->writeButton(3), true));
-    QTest::keyClick(form->writeButton(3), Qt::Key_Space);
+    QTest::keyClick(widget(form->writeButton(3)), Qt::Key_Space);
     QCOMPARE(Unit1::vars.Pole[3], 42);
-    QCOMPARE(form->valueBox(3)->text(), QStringLiteral("42"));
+    QCOMPARE(widget(form->valueBox(3))->text(), QStringLiteral("42"));
 
     // Hidden rows are skipped: the focus never lands on cell 1's button.
     QVERIFY(tabTo(form->readButton(3)));
-    QTest::keyClick(form->readButton(3), Qt::Key_Space);
-    QCOMPARE(form->Edit15->text(), QStringLiteral("42"));
+    QTest::keyClick(widget(form->readButton(3)), Qt::Key_Space);
+    QCOMPARE(widget(form->Edit15)->text(), QStringLiteral("42"));
     QVERIFY(tabTo(form->Button26));
-    QTest::keyClick(form->Button26, Qt::Key_Space);
+    QTest::keyClick(widget(form->Button26), Qt::Key_Space);
     QCOMPARE(Unit1::vars.Pole[9], 42); // 3 mirrors to 10 + 2 - 3 in the range 2..10
     QVERIFY(!tabTo(form->writeButton(1)));
 }

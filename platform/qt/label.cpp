@@ -1,6 +1,9 @@
-#include "platform/label.h"
+#include "platform/qt/label.h"
 
-#include "platform/fonts.h"
+#include "platform/qt/access.h"
+#include "platform/qt/control.h"
+#include "platform/qt/convert.h"
+#include "platform/qt/fonts.h"
 
 #include <QAccessibleWidget>
 #include <QEvent>
@@ -8,7 +11,7 @@
 #include <QPainter>
 #include <algorithm>
 
-namespace plat {
+namespace plat::qt {
 
 namespace {
 
@@ -16,7 +19,7 @@ namespace {
 // hear the caption, and which control it names.
 class LabelAccessible : public QAccessibleWidget {
 public:
-    explicit LabelAccessible(Label *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    explicit LabelAccessible(LabelWidget *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text t) const override
     {
@@ -36,19 +39,19 @@ public:
     }
 
 private:
-    Label *label() const { return static_cast<Label *>(widget()); }
+    LabelWidget *label() const { return static_cast<LabelWidget *>(widget()); }
 };
 
 QAccessibleInterface *labelAccessible(const QString &className, QObject *object)
 {
-    if (className == QLatin1String(Label::staticMetaObject.className()))
-        return new LabelAccessible(static_cast<Label *>(object));
+    if (className == QLatin1String(LabelWidget::staticMetaObject.className()))
+        return new LabelAccessible(static_cast<LabelWidget *>(object));
     return nullptr;
 }
 
 } // namespace
 
-Label::Label(QWidget *parent) : QWidget(parent)
+LabelWidget::LabelWidget(QWidget *parent) : QWidget(parent)
 {
     [[maybe_unused]] static const bool accessible = [] {
         QAccessible::installFactory(labelAccessible);
@@ -58,7 +61,7 @@ Label::Label(QWidget *parent) : QWidget(parent)
     adjustBounds();
 }
 
-void Label::setCaption(const QString &caption)
+void LabelWidget::setCaption(const QString &caption)
 {
     if (caption == caption_)
         return;
@@ -70,14 +73,14 @@ void Label::setCaption(const QString &caption)
     QAccessible::updateAccessibility(&event);
 }
 
-void Label::setFocusControl(QWidget *control)
+void LabelWidget::setFocusControl(QWidget *control)
 {
     focusControl_ = control;
     if (control)
         control->setAccessibleName(caption_);
 }
 
-void Label::setWordWrap(bool on)
+void LabelWidget::setWordWrap(bool on)
 {
     if (on == wordWrap_)
         return;
@@ -85,12 +88,12 @@ void Label::setWordWrap(bool on)
     adjustBounds();
 }
 
-int Label::lineHeight() const
+int LabelWidget::lineHeight() const
 {
-    return plat::lineHeight(font());
+    return qt::lineHeight(font());
 }
 
-void Label::adjustBounds()
+void LabelWidget::adjustBounds()
 {
     const QFontMetrics fm(font());
     int width = fm.horizontalAdvance(caption_);
@@ -117,7 +120,7 @@ void Label::adjustBounds()
     update();
 }
 
-void Label::paintEvent(QPaintEvent *)
+void LabelWidget::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setFont(font());
@@ -130,11 +133,52 @@ void Label::paintEvent(QPaintEvent *)
         p.drawText(0, n * h + baseline, lines_[n]);
 }
 
-void Label::changeEvent(QEvent *event)
+void LabelWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange)
         adjustBounds();
     QWidget::changeEvent(event);
+}
+
+} // namespace plat::qt
+
+namespace plat {
+
+Label::Label(Container *parent) : Control(parent)
+{
+    attach(std::make_unique<Impl>(new qt::LabelWidget(qt::parentWidget(parent))));
+}
+
+Label::~Label() = default;
+
+String Label::caption() const
+{
+    return qt::fromQ(qt::widget(this)->caption());
+}
+
+void Label::setCaption(const String &caption)
+{
+    qt::widget(this)->setCaption(qt::toQ(caption));
+}
+
+bool Label::wordWrap() const
+{
+    return qt::widget(this)->wordWrap();
+}
+
+void Label::setWordWrap(bool on)
+{
+    qt::widget(this)->setWordWrap(on);
+}
+
+StringList Label::lines() const
+{
+    return qt::fromQ(qt::widget(this)->lines());
+}
+
+void Label::setFocusControl(Control *control)
+{
+    qt::widget(this)->setFocusControl(control ? qt::widget(control) : nullptr);
 }
 
 } // namespace plat

@@ -1,12 +1,12 @@
-#include "platform/errorbox.h"
+#include "platform/qt/errorbox.h"
 
-#include "platform/form.h"
+#include "platform/qt/form.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
 
-namespace plat {
+namespace plat::qt {
 
 ErrorBox::ErrorBox(const QString &title, const QString &message, QWidget *parent)
     : QMessageBox(QMessageBox::Critical, title, message, QMessageBox::Ok, parent)
@@ -24,7 +24,7 @@ QWidget *ownerWindow()
     if (QWidget *active = QApplication::activeWindow())
         return active;
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (qobject_cast<Form *>(w) && w->isVisible())
+        if (qobject_cast<FormWidget *>(w) && w->isVisible())
             return w;
     return nullptr;
 }
@@ -54,4 +54,4 @@ void ErrorBox::keyPressEvent(QKeyEvent *event)
     QMessageBox::keyPressEvent(event);
 }
 
-} // namespace plat
+} // namespace plat::qt
