@@ -26,3 +26,11 @@ STPOLE_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev
 # libraries for the libFuzzer targets; valgrind for the memcheck session.
 STPOLE_TEST_PACKAGES=(xvfb xdotool xclip x11-utils imagemagick xauth libx11-6 python3
     clang libclang-rt-dev valgrind)
+# The Windows build (packaging/windows/build.sh): MinGW-w64 for 64-bit
+# Windows, the icon made from the SVG (rsvg-convert, icotool), the zip and
+# the NSIS installer.
+STPOLE_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 cmake ninja-build librsvg2-bin icoutils zip nsis)
+# Its tests: the 64-bit Wine, its Tahoma-compatible fonts, and the X tools
+# of the end-to-end test.
+STPOLE_WINDOWS_TEST_PACKAGES=(wine wine64 fonts-wine xvfb xdotool xclip imagemagick
+    libx11-6 python3)
