@@ -1,0 +1,127 @@
+// The Win32 side of the application: the common controls, DPI awareness, the
+// message loop, the error box and the program's own path.
+#include "platform/win32/win32.h"
+
+#include "platform/application.h"
+
+#include <commctrl.h>
+#include <initguid.h>
+#include <oleacc.h>
+
+namespace plat::win32 {
+
+namespace {
+
+// The one object that names controls for screen readers, made at first use.
+IAccPropServices *accessibility()
+{
+    static IAccPropServices *services = [] {
+        IAccPropServices *made = nullptr;
+        if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                    IID_IAccPropServices, reinterpret_cast<void **>(&made))))
+            return static_cast<IAccPropServices *>(nullptr);
+        return made;
+    }();
+    return services;
+}
+
+} // namespace
+
+HINSTANCE instance()
+{
+    return GetModuleHandleW(nullptr);
+}
+
+void accessibleName(Control::Impl *impl, const String &name)
+{
+    if (!impl->hwnd)
+        return;
+    if (IAccPropServices *services = accessibility()) {
+        const std::wstring text = wide(name);
+        services->SetHwndPropStr(impl->hwnd, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                 PROPID_ACC_NAME, text.c_str());
+    }
+}
+
+} // namespace plat::win32
+
+namespace plat {
+
+using namespace win32;
+
+struct Application::Impl {
+    bool comStarted = false;
+};
+
+Application::Application(int &, char **) : impl_(std::make_unique<Impl>())
+{
+    impl_->comStarted = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    initialize();
+}
+
+Application::~Application()
+{
+    if (impl_->comStarted)
+        CoUninitialize();
+}
+
+void Application::initialize()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    // The manifest asks for per-monitor awareness already; this covers a
+    // copy of the program whose manifest was stripped. Older systems lack
+    // the call and keep what the manifest gave.
+    using SetAwareness = BOOL(WINAPI *)(HANDLE);
+    const auto setAwareness = reinterpret_cast<SetAwareness>(reinterpret_cast<void *>(
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext")));
+    if (setAwareness)
+        setAwareness(reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-4)));
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
+    InitCommonControlsEx(&controls);
+}
+
+int Application::run()
+{
+    MSG message;
+    BOOL got;
+    while ((got = GetMessageW(&message, nullptr, 0, 0)) != 0) {
+        if (got == -1)
+            return 1;
+        if (handleTabKey(message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
+
+void Application::showErrorBox(const String &title, const String &message)
+{
+    // Owned by the window once it is on screen; before that (a failure while
+    // the window is made) the box stands alone and holds up the program.
+    HWND owner = mainWindow();
+    UINT flags = MB_OK | MB_ICONSTOP;
+    if (!owner || !IsWindowVisible(owner)) {
+        owner = nullptr;
+        flags |= MB_TASKMODAL;
+    }
+    MessageBoxW(owner, wide(message).c_str(), wide(title).c_str(), flags);
+}
+
+String Application::programPath()
+{
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD got = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (got == 0)
+            return {};
+        if (got < path.size())
+            return fromWide(path.data(), got);
+        path.resize(path.size() * 2);
+    }
+}
+
+} // namespace plat
