@@ -134,95 +134,83 @@ private:
     ImageImpl *image_;
 };
 
-struct ImageImpl : Control::Impl {
-    explicit ImageImpl(Control *owner) : Impl(owner), canvas(this)
-    {
-        canvas.font.color = fromColorRef(GetSysColor(COLOR_WINDOWTEXT));
-    }
-    ~ImageImpl() override { releaseBitmap(); }
-
-    ImageCanvas canvas;
+// A bitmap selected into a memory device context.
+struct Surface {
     HDC memory = nullptr;
     HBITMAP bitmap = nullptr;
-    HGDIOBJ oldBitmap = nullptr;
-    Size size;        // logical
-    Size pixels;      // at the scale it was made at
+    HGDIOBJ previous = nullptr;
+    Size pixels;
 
-    // The bitmap comes into being at the first drawing, at the box's size.
-    HDC surface()
+    // White until something is drawn.
+    static Surface make(Size pixels)
     {
-        if (!memory)
-            makeBitmap(Size{bounds.width, bounds.height});
-        return memory;
-    }
-
-    void makeBitmap(Size logical)
-    {
+        Surface s;
+        s.pixels = Size{std::max(1, pixels.width), std::max(1, pixels.height)};
         HDC screen = GetDC(nullptr);
-        HDC newMemory = CreateCompatibleDC(screen);
-        const Size newPixels{std::max(1, scaled(logical.width)), std::max(1, scaled(logical.height))};
-        HBITMAP newBitmap = CreateCompatibleBitmap(screen, newPixels.width, newPixels.height);
+        s.memory = CreateCompatibleDC(screen);
+        s.bitmap = CreateCompatibleBitmap(screen, s.pixels.width, s.pixels.height);
         ReleaseDC(nullptr, screen);
-        HGDIOBJ previous = SelectObject(newMemory, newBitmap);
-        RECT all{0, 0, newPixels.width, newPixels.height};
-        FillRect(newMemory, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-        releaseBitmap();
-        memory = newMemory;
-        bitmap = newBitmap;
-        oldBitmap = previous;
-        size = logical;
-        pixels = newPixels;
+        s.previous = SelectObject(s.memory, s.bitmap);
+        RECT all{0, 0, s.pixels.width, s.pixels.height};
+        FillRect(s.memory, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        return s;
     }
 
-    void releaseBitmap()
+    void release()
     {
         if (!memory)
             return;
-        SelectObject(memory, oldBitmap);
+        SelectObject(memory, previous);
         DeleteObject(bitmap);
         DeleteDC(memory);
         memory = nullptr;
         bitmap = nullptr;
     }
+};
+
+struct ImageImpl : Control::Impl {
+    explicit ImageImpl(Control *owner) : Impl(owner), canvas(this)
+    {
+        canvas.font.color = fromColorRef(GetSysColor(COLOR_WINDOWTEXT));
+    }
+    ~ImageImpl() override { bitmap.release(); }
+
+    ImageCanvas canvas;
+    Surface bitmap;
+    Size size; // logical
+
+    // The bitmap comes into being at the first drawing, at the box's size.
+    HDC surface()
+    {
+        if (!bitmap.memory) {
+            size = Size{bounds.width, bounds.height};
+            bitmap = Surface::make(Size{scaled(size.width), scaled(size.height)});
+        }
+        return bitmap.memory;
+    }
 
     void paint(HDC dc, double) override
     {
-        if (!memory)
+        if (!bitmap.memory)
             return;
         BitBlt(dc, scaled(bounds.left), scaled(bounds.top),
-               std::min(pixels.width, scaled(bounds.width)),
-               std::min(pixels.height, scaled(bounds.height)), memory, 0, 0, SRCCOPY);
+               std::min(bitmap.pixels.width, scaled(bounds.width)),
+               std::min(bitmap.pixels.height, scaled(bounds.height)), bitmap.memory, 0, 0, SRCCOPY);
     }
 
     // The picture keeps what was drawn; at a new scale it is enlarged or
     // reduced until the next drawing renews it.
     void rescale() override
     {
-        if (!memory)
+        if (!bitmap.memory)
             return;
-        HDC oldMemory = memory;
-        HBITMAP old = bitmap;
-        HGDIOBJ oldSelected = oldBitmap;
-        memory = nullptr;
-        makeBitmapFrom(oldMemory);
-        SelectObject(oldMemory, oldSelected);
-        DeleteObject(old);
-        DeleteDC(oldMemory);
+        Surface old = bitmap;
+        bitmap = Surface::make(Size{scaled(size.width), scaled(size.height)});
+        SetStretchBltMode(bitmap.memory, HALFTONE);
+        StretchBlt(bitmap.memory, 0, 0, bitmap.pixels.width, bitmap.pixels.height, old.memory, 0, 0,
+                   old.pixels.width, old.pixels.height, SRCCOPY);
+        old.release();
         invalidateArea();
-    }
-
-    void makeBitmapFrom(HDC oldMemory)
-    {
-        const Size oldPixels = pixels;
-        HDC screen = GetDC(nullptr);
-        memory = CreateCompatibleDC(screen);
-        pixels = Size{std::max(1, scaled(size.width)), std::max(1, scaled(size.height))};
-        bitmap = CreateCompatibleBitmap(screen, pixels.width, pixels.height);
-        ReleaseDC(nullptr, screen);
-        oldBitmap = SelectObject(memory, bitmap);
-        SetStretchBltMode(memory, HALFTONE);
-        StretchBlt(memory, 0, 0, pixels.width, pixels.height, oldMemory, 0, 0, oldPixels.width,
-                   oldPixels.height, SRCCOPY);
     }
 };
 
@@ -240,8 +228,8 @@ void ImageCanvas::done(HDC, const RECT &touched)
     if (!host || !image_->visible)
         return;
     RECT shown{std::max(touched.left, 0L), std::max(touched.top, 0L),
-               std::min(touched.right, static_cast<LONG>(image_->pixels.width)),
-               std::min(touched.bottom, static_cast<LONG>(image_->pixels.height))};
+               std::min(touched.right, static_cast<LONG>(image_->bitmap.pixels.width)),
+               std::min(touched.bottom, static_cast<LONG>(image_->bitmap.pixels.height))};
     if (shown.left >= shown.right || shown.top >= shown.bottom)
         return;
     OffsetRect(&shown, scaled(image_->bounds.left), scaled(image_->bounds.top));
@@ -250,7 +238,7 @@ void ImageCanvas::done(HDC, const RECT &touched)
 
 Size ImageCanvas::surfaceSize() const
 {
-    return image_->memory ? image_->size : Size{image_->bounds.width, image_->bounds.height};
+    return image_->bitmap.memory ? image_->size : Size{image_->bounds.width, image_->bounds.height};
 }
 
 } // namespace
@@ -318,7 +306,7 @@ Canvas &Image::canvas()
 
 bool Image::hasBitmap() const
 {
-    return static_cast<ImageImpl *>(impl())->memory != nullptr;
+    return static_cast<ImageImpl *>(impl())->bitmap.memory != nullptr;
 }
 
 } // namespace plat

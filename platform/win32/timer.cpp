@@ -39,10 +39,16 @@ using namespace win32;
 
 Timer::Impl::~Impl()
 {
-    if (id) {
-        KillTimer(nullptr, id);
-        runningTimers().erase(id);
-    }
+    stop();
+}
+
+void Timer::Impl::stop()
+{
+    if (!id)
+        return;
+    KillTimer(nullptr, id);
+    runningTimers().erase(id);
+    id = 0;
 }
 
 // Counting while enabled with a handler and an interval; a countdown that
@@ -54,10 +60,8 @@ void Timer::Impl::update()
         id = SetTimer(nullptr, 0, static_cast<UINT>(interval), tick);
         if (id)
             runningTimers()[id] = this;
-    } else if (!wanted && id) {
-        KillTimer(nullptr, id);
-        runningTimers().erase(id);
-        id = 0;
+    } else if (!wanted) {
+        stop();
     }
 }
 
@@ -76,11 +80,7 @@ void Timer::setInterval(int ms)
     if (ms == impl_->interval)
         return;
     impl_->interval = ms;
-    if (impl_->id) {
-        KillTimer(nullptr, impl_->id);
-        runningTimers().erase(impl_->id);
-        impl_->id = 0;
-    }
+    impl_->stop();
     impl_->update();
 }
 

@@ -63,6 +63,7 @@ struct Timer::Impl {
     explicit Impl(Timer *owner) : timer(owner) {}
     ~Impl();
     void update();
+    void stop();
 
     Timer *timer;
     int interval = 1000;
