@@ -8,6 +8,8 @@
 #include <initguid.h>
 #include <oleacc.h>
 
+#include <cstring>
+
 namespace plat::win32 {
 
 namespace {
@@ -23,6 +25,65 @@ IAccPropServices *accessibility()
         return made;
     }();
     return services;
+}
+
+// The box on screen now: what Ctrl+C copies from it.
+struct OpenBox {
+    String title;
+    String message;
+    OpenBox *outer;
+};
+OpenBox *openBox = nullptr;
+
+// The text the classic Windows message box puts on the clipboard.
+String clipboardText(const OpenBox &box)
+{
+    const String line = u"---------------------------\r\n";
+    return line + box.title + u"\r\n" + line + box.message + u"\r\n" + line + u"OK   \r\n" + line;
+}
+
+void copyToClipboard(HWND owner, const String &text)
+{
+    if (!OpenClipboard(owner))
+        return;
+    EmptyClipboard();
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+        if (void *target = GlobalLock(memory)) {
+            std::memcpy(target, text.c_str(), bytes);
+            GlobalUnlock(memory);
+            if (!SetClipboardData(CF_UNICODETEXT, memory))
+                GlobalFree(memory);
+        } else {
+            GlobalFree(memory);
+        }
+    }
+    CloseClipboard();
+}
+
+// Ctrl+C (or Ctrl+Insert) in the box copies its title and whole text, also
+// where the system's box would not (Wine) or shows the text shortened.
+LRESULT CALLBACK boxKeys(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto *message = reinterpret_cast<const MSG *>(lParam);
+    if (code == MSGF_DIALOGBOX && openBox && message->message == WM_KEYDOWN
+        && (message->wParam == 'C' || message->wParam == VK_INSERT)
+        && (GetKeyState(VK_CONTROL) & 0x8000)) {
+        copyToClipboard(GetAncestor(message->hwnd, GA_ROOT), clipboardText(*openBox));
+        return TRUE;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// A box as tall as a ten-megabyte text would push its button off the
+// screen and take long to lay out; it shows the start and the end.
+String shownText(const String &message)
+{
+    constexpr std::size_t Head = 600;
+    constexpr std::size_t Tail = 200;
+    if (message.size() <= Head + Tail + 50)
+        return message;
+    return message.substr(0, Head) + u" \u2026 " + message.substr(message.size() - Tail);
 }
 
 } // namespace
@@ -108,7 +169,13 @@ void Application::showErrorBox(const String &title, const String &message)
         owner = nullptr;
         flags |= MB_TASKMODAL;
     }
-    MessageBoxW(owner, wide(message).c_str(), wide(title).c_str(), flags);
+    OpenBox box{title, message, openBox};
+    openBox = &box;
+    HHOOK hook = SetWindowsHookExW(WH_MSGFILTER, boxKeys, nullptr, GetCurrentThreadId());
+    MessageBoxW(owner, wide(shownText(message)).c_str(), wide(title).c_str(), flags);
+    if (hook)
+        UnhookWindowsHookEx(hook);
+    openBox = box.outer;
 }
 
 String Application::programPath()

@@ -170,6 +170,9 @@ HWND createChild(Control::Impl *impl, const wchar_t *windowClass, DWORD style, D
                                   host, nullptr, instance(), nullptr);
     impl->hwnd = window;
     SetWindowSubclass(window, controlProc, 0, reinterpret_cast<DWORD_PTR>(impl));
+    // A new child window goes to the bottom of its siblings; where controls
+    // overlap, the one made later is to lie on top.
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     return window;
 }
 
