@@ -31,6 +31,11 @@ String describeError(DWORD code)
             break;
         reason.pop_back();
     }
+    // A system without wording for the code (Wine has none for a file that
+    // is too large) still gets a reason, never an empty one.
+    if (reason.empty())
+        reason = code == ERROR_FILE_TOO_LARGE ? String(u"The file is too large")
+                                               : u"System error " + toString(code);
     return reason;
 }
 
