@@ -37,10 +37,12 @@ check "installed into the user's programs folder" \
     test -f "$install_unix/stpole.exe" -a -f "$install_unix/StPoleInstr.txt" \
     -a -f "$install_unix/StPoleNapoveda1.txt" -a -f "$install_unix/uninstall.exe"
 
-# A shortcut stores its target and its working folder as UTF-16 strings.
+# A shortcut stores its target and its working folder as UTF-16 strings,
+# each after a count that may read as one more character.
 starts_in_install_dir() {
     local strings
     strings="$(strings -el "$1" 2>/dev/null)" || return 1
+    strings="$(printf '%s\n' "$strings"; printf '%s\n' "$strings" | cut -c2-)"
     grep -Fxq "$install_dir\\stpole.exe" <<<"$strings" && grep -Fxq "$install_dir" <<<"$strings"
 }
 check "Start-menu shortcut starts stpole.exe in the install folder" \
