@@ -14,17 +14,24 @@ namespace plat::win32 {
 
 namespace {
 
-// The one object that names controls for screen readers, made at first use.
-IAccPropServices *accessibility()
+bool comStarted = false;
+IAccPropServices *services = nullptr;
+
+void applyName(Control::Impl *impl)
 {
-    static IAccPropServices *services = [] {
-        IAccPropServices *made = nullptr;
-        if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                    IID_IAccPropServices, reinterpret_cast<void **>(&made))))
-            return static_cast<IAccPropServices *>(nullptr);
-        return made;
-    }();
-    return services;
+    if (!services || !impl->hwnd || impl->accessibleName.empty())
+        return;
+    const std::wstring text = wide(impl->accessibleName);
+    services->SetHwndPropStr(impl->hwnd, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                             PROPID_ACC_NAME, text.c_str());
+}
+
+void applyNames(Control::Impl *container)
+{
+    for (Control::Impl *child : container->children) {
+        applyName(child);
+        applyNames(child);
+    }
 }
 
 // The box on screen now: what Ctrl+C copies from it.
@@ -95,13 +102,30 @@ HINSTANCE instance()
 
 void accessibleName(Control::Impl *impl, const String &name)
 {
-    if (!impl->hwnd)
-        return;
-    if (IAccPropServices *services = accessibility()) {
-        const std::wstring text = wide(name);
-        services->SetHwndPropStr(impl->hwnd, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                                 PROPID_ACC_NAME, text.c_str());
+    impl->accessibleName = name;
+    applyName(impl);
+}
+
+void nameControls(Control::Impl *container)
+{
+    if (!comStarted) {
+        comStarted = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+        if (comStarted && FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr,
+                                                  CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                                                  reinterpret_cast<void **>(&services))))
+            services = nullptr;
     }
+    applyNames(container);
+}
+
+void endAccessibility()
+{
+    if (services)
+        services->Release();
+    services = nullptr;
+    if (comStarted)
+        CoUninitialize();
+    comStarted = false;
 }
 
 } // namespace plat::win32
@@ -110,20 +134,16 @@ namespace plat {
 
 using namespace win32;
 
-struct Application::Impl {
-    bool comStarted = false;
-};
+struct Application::Impl {};
 
 Application::Application(int &, char **) : impl_(std::make_unique<Impl>())
 {
-    impl_->comStarted = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     initialize();
 }
 
 Application::~Application()
 {
-    if (impl_->comStarted)
-        CoUninitialize();
+    endAccessibility();
 }
 
 void Application::initialize()

@@ -353,6 +353,7 @@ void Memo::setVerticalScrollBar(bool on)
     EnableWindow(window, memo->enabled);
     ShowWindow(window, memo->visible ? SW_SHOWNA : SW_HIDE);
     updateHint(memo);
+    accessibleName(memo, memo->accessibleName);
 }
 
 // --- GroupBox -----------------------------------------------------------------

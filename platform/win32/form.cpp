@@ -12,6 +12,8 @@ namespace plat::win32 {
 namespace {
 
 const wchar_t FormClass[] = L"StPoleForm";
+// Posted once the window is on screen: name the controls for screen readers.
+constexpr UINT NameControlsMessage = WM_APP + 1;
 Form *theMainForm = nullptr;
 
 // The window canvas draws straight onto the window's client area through a
@@ -128,6 +130,9 @@ struct FormImpl : Control::Impl {
         case WM_SIZE:
             clientChanged();
             break;
+        case NameControlsMessage:
+            nameControls(this);
+            return 0;
         case WM_DPICHANGED:
             dpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT *>(lParam));
             return 0;
@@ -391,6 +396,7 @@ void Form::show()
         const std::vector<HWND> chain = tabChain(form);
         if (!chain.empty())
             focusControl(chain.front());
+        PostMessageW(form->hwnd, NameControlsMessage, 0, 0);
     }
     UpdateWindow(form->hwnd);
 }

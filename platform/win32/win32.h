@@ -31,6 +31,7 @@ struct Control::Impl {
     bool enabled = true;
     String hint;
     bool showHint = false;
+    String accessibleName;
     bool hintAdded = false;
     // The container's side: its controls in the order they were made, which
     // is also the order Tab visits them in unless the window says otherwise.
@@ -125,8 +126,12 @@ HWND createChild(Control::Impl *impl, const wchar_t *windowClass, DWORD style,
 void bind(HWND window, Control::Impl *impl);
 Control::Impl *boundImpl(HWND window);
 
-// What a screen reader announces for a control with a window.
+// What a screen reader announces for a control with a window. The names
+// are handed to the system once the window is on screen (nameControls), so
+// that starting COM does not delay the first sight of the window.
 void accessibleName(Control::Impl *impl, const String &name);
+void nameControls(Control::Impl *container);
+void endAccessibility();
 
 // The application's instance handle and its one tool-tip window.
 HINSTANCE instance();
