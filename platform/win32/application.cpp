@@ -42,13 +42,6 @@ struct OpenBox {
 };
 OpenBox *openBox = nullptr;
 
-// The text the classic Windows message box puts on the clipboard.
-String clipboardText(const OpenBox &box)
-{
-    const String line = u"---------------------------\r\n";
-    return line + box.title + u"\r\n" + line + box.message + u"\r\n" + line + u"OK   \r\n" + line;
-}
-
 void copyToClipboard(HWND owner, const String &text)
 {
     if (!OpenClipboard(owner))
@@ -76,24 +69,47 @@ LRESULT CALLBACK boxKeys(int code, WPARAM wParam, LPARAM lParam)
     if (code == MSGF_DIALOGBOX && openBox && message->message == WM_KEYDOWN
         && (message->wParam == 'C' || message->wParam == VK_INSERT)
         && (GetKeyState(VK_CONTROL) & 0x8000)) {
-        copyToClipboard(GetAncestor(message->hwnd, GA_ROOT), clipboardText(*openBox));
+        copyToClipboard(GetAncestor(message->hwnd, GA_ROOT),
+                        boxClipboardText(openBox->title, openBox->message));
         return TRUE;
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-// A box as tall as a ten-megabyte text would push its button off the
-// screen and take long to lay out; it shows the start and the end.
-String shownText(const String &message)
+} // namespace
+
+// A box as tall as a ten-megabyte text would push its button off the screen
+// and take long to lay out, and one long word makes it wider than the
+// screen: it shows the start and the end, and breaks what has no space
+// within a line's width. Ctrl+C still copies the text as it is.
+String boxShownText(const String &message)
 {
     constexpr std::size_t Head = 600;
     constexpr std::size_t Tail = 200;
-    if (message.size() <= Head + Tail + 50)
-        return message;
-    return message.substr(0, Head) + u" \u2026 " + message.substr(message.size() - Tail);
+    constexpr std::size_t LongestRun = 80;
+    const String shortened = message.size() <= Head + Tail + 50
+        ? message
+        : message.substr(0, Head) + u" \u2026 " + message.substr(message.size() - Tail);
+    String shown;
+    std::size_t run = 0;
+    for (const char16_t c : shortened) {
+        if (c == u' ' || c == u'\n' || c == u'\r' || c == u'\t') {
+            run = 0;
+        } else if (++run > LongestRun) {
+            shown += u'\n';
+            run = 1;
+        }
+        shown += c;
+    }
+    return shown;
 }
 
-} // namespace
+// The text the classic Windows message box puts on the clipboard.
+String boxClipboardText(const String &title, const String &message)
+{
+    const String line = u"---------------------------\r\n";
+    return line + title + u"\r\n" + line + message + u"\r\n" + line + u"OK   \r\n" + line;
+}
 
 HINSTANCE instance()
 {
@@ -192,7 +208,7 @@ void Application::showErrorBox(const String &title, const String &message)
     OpenBox box{title, message, openBox};
     openBox = &box;
     HHOOK hook = SetWindowsHookExW(WH_MSGFILTER, boxKeys, nullptr, GetCurrentThreadId());
-    MessageBoxW(owner, wide(shownText(message)).c_str(), wide(title).c_str(), flags);
+    MessageBoxW(owner, wide(boxShownText(message)).c_str(), wide(title).c_str(), flags);
     if (hook)
         UnhookWindowsHookEx(hook);
     openBox = box.outer;

@@ -133,6 +133,10 @@ void accessibleName(Control::Impl *impl, const String &name);
 void nameControls(Control::Impl *container);
 void endAccessibility();
 
+// The error box: the text it shows for a message, and what Ctrl+C copies.
+String boxShownText(const String &message);
+String boxClipboardText(const String &title, const String &message);
+
 // The application's instance handle and its one tool-tip window.
 HINSTANCE instance();
 void updateHint(Control::Impl *impl);
