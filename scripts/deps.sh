@@ -32,5 +32,5 @@ STPOLE_TEST_PACKAGES=(xvfb xdotool xclip x11-utils imagemagick xauth libx11-6 py
 STPOLE_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 cmake ninja-build librsvg2-bin icoutils zip nsis)
 # Its tests: the 64-bit Wine with its Tahoma-compatible fonts, unzip and
 # MinGW's objdump for the packages, and the X tools of the end-to-end test.
-STPOLE_WINDOWS_TEST_PACKAGES=(wine wine64 fonts-wine unzip binutils-mingw-w64-x86-64 xvfb xdotool
-    xclip imagemagick libx11-6 python3)
+STPOLE_WINDOWS_TEST_PACKAGES=(wine wine64 fonts-wine unzip binutils-mingw-w64-x86-64 xvfb xauth
+    xdotool xclip imagemagick libx11-6 python3)

@@ -32,11 +32,15 @@ public:
         GetTextExtentPoint32W(dc_, w.data(), static_cast<int>(w.size()), &size);
         return unscaled(size.cx);
     }
+    // At least the classic 13 pixels of the 8-point window font: Wine's
+    // Tahoma reports 12, which would make accented capitals touch the line
+    // above and shrink the labels' design height.
     int lineHeight() const
     {
+        constexpr int ClassicLineHeight = 13;
         TEXTMETRICW metrics{};
         GetTextMetricsW(dc_, &metrics);
-        return unscaled(metrics.tmHeight);
+        return std::max(unscaled(metrics.tmHeight), ClassicLineHeight);
     }
 
 private:

@@ -57,8 +57,8 @@ trap cleanup EXIT
 step "a fresh Wine prefix"
 stpole_wine_setup "$work"
 
-step "widget-free tests under Wine"
-ctest --test-dir "$build" -L windows --output-on-failure || failed+=("widget-free tests")
+step "core and Win32 port tests under Wine"
+xvfb-run -a ctest --test-dir "$build" -L windows --output-on-failure || failed+=("unit tests")
 stpole_wine_end
 
 step "end-to-end scenarios against stpole.exe under Wine"
