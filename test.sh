@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test:
+#   0. the boundary check: the core and app/ compile with no Qt include
+#      directory (target stnoqt_check);
 #   1. build/: unit, gui, e2e (the program under its own Xvfb) and fuzz (a
 #      short libFuzzer run) through CTest;
 #   2. valgrind memcheck on the monkey test's sessions;
@@ -32,6 +34,9 @@ stage() { printf '\n=== %s (%d s so far)\n' "$1" $((SECONDS - started)); }
 
 stage "build"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# First the check that no Qt header is reached from the core or from app/:
+# a failure here names the file that reached one.
+cmake --build "$build" -j "$jobs" --target stnoqt_check
 cmake --build "$build" -j "$jobs"
 
 stage "unit, gui, e2e and fuzz tests"

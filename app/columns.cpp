@@ -13,19 +13,20 @@ constexpr int BoxLeft = 16;
 constexpr int BoxWidth = 49;
 constexpr int BoxTop0 = 24;
 constexpr int RowStep = 24;
-const QColor ValueBoxColor(255, 255, 205);
+constexpr plat::Color ValueBoxColor = plat::rgb(255, 255, 205);
 
-QString cellCaption(int k)
+plat::String cellCaption(int k)
 {
-    return QStringLiteral("Pole[") + QString::number(k) + QLatin1Char(']');
+    return u"Pole[" + plat::toString(k) + u"]";
 }
 
-// Step 3 of every column routine: the rows of the range are visible.
+// Shows the rows of the range and hides the others; every column routine
+// ends with it, leaving the shared cursor i at the last index.
 template <typename RowOf>
 void showRangeRows(RowOf rowOf)
 {
-    const int L = Form1->TrackBar1->Position();
-    const int U = Form1->TrackBar2->Position();
+    const int L = Unit1::lowerIndex();
+    const int U = Unit1::upperIndex();
     auto &i = Unit1::vars.i;
     for (i = 0; i <= model::HighestIndex; ++i)
         rowOf(i)->setVisible(L <= i && i <= U);
@@ -39,8 +40,8 @@ void layOutButtons(RowOf rowOf)
     int top = ButtonTop0;
     for (i = 0; i <= model::HighestIndex; ++i) {
         plat::Button *b = rowOf(i);
-        b->setText(cellCaption(i));
-        b->setGeometry(ButtonLeft, top, ButtonWidth, ButtonHeight);
+        b->setCaption(cellCaption(i));
+        b->setBounds({ButtonLeft, top, ButtonWidth, ButtonHeight});
         top += RowStep;
     }
     showRangeRows(rowOf);
@@ -64,14 +65,8 @@ void UpdateValueColumn()
     int top = BoxTop0;
     for (i = 0; i <= model::HighestIndex; ++i) {
         plat::Edit *box = Form1->valueBox(i);
-        // Setting an unchanged text would still repaint the box; a new text
-        // shows from its first character, as a long number is cut on the right.
-        const QString text = QString::number(Unit1::vars.Pole[i]);
-        if (box->text() != text) {
-            box->setText(text);
-            box->setCursorPosition(0);
-        }
-        box->setGeometry(BoxLeft, top, BoxWidth, box->height());
+        box->setText(plat::toString(Unit1::vars.Pole[i]));
+        box->setBounds({BoxLeft, top, BoxWidth, box->height()});
         box->setColor(ValueBoxColor);
         top += RowStep;
     }

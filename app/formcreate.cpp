@@ -4,86 +4,92 @@
 // refresh in the middle of it.
 #include "app/unit1.h"
 
-#include "platform/hints.h"
 #include "platform/random.h"
 
-void TForm1::FormCreate(QObject *)
+void TForm1::FormCreate(plat::Component *)
 {
-    setOuterSize(800, 600);                                           // 1
-    Image1->resize(178, 156);                                         // 2
-    Edit15->setText(QStringLiteral("0"));                             // 3
+    setOuterSize(800, 600);
+    Image1->resize(178, 156);
+    Edit15->setText(u"0");
     // The first drawing creates the chart's bitmap at 178 x 156.
-    Image1->canvas().rectangle(0, 0, Image1->width(), Image1->height()); // 4
-    setCaption(QStringLiteral("Statické pole proměnných"));           // 5
+    Image1->canvas().rectangle(0, 0, Image1->width(), Image1->height());
+    setCaption(u"Statické pole proměnných");
     // Drawn before the window is shown, so it is never seen.
-    canvas().moveTo(400, 500);                                        // 6
+    canvas().moveTo(400, 500);
     canvas().lineTo(500, 250);
-    Memo2->setColor(QColor(225, 255, 255));                           // 7
-    Memo2->loadFromFile(Unit1::InstructionsFile);                     // 8
+    // The instructions; a missing file ends FormCreate here, and the rest of
+    // the window keeps its design layout.
+    Memo2->setColor(plat::rgb(225, 255, 255));
+    Memo2->loadFromFile(Unit1::InstructionsFile);
 
-    Label1->move(50, 10);                                             // 9
-    Label1->setCaption(QStringLiteral("Dimenzování statického pole:"));
-    Label4->move(300, 10);                                            // 10
+    // The range captions.
+    Label1->move(50, 10);
+    Label1->setCaption(u"Dimenzování statického pole:");
+    Label4->move(300, 10);
     Label4->setCaption(Unit1::FragmentHeading);
     // Word wrap goes on while the labels still have their design width, so
     // each two-word caption breaks into two lines.
-    Label2->move(Label2->x(), Label1->y() + 25);                      // 11
-    Label2->move(16, Label2->y());
+    Label2->move(Label2->left(), Label1->top() + 25);
+    Label2->move(16, Label2->top());
     Label2->setWordWrap(true);
-    Label2->setCaption(QStringLiteral("Počátek index"));
-    plat::setShowHint(Label2, true);
-    plat::setHint(Label2, QStringLiteral("Index prvního prvku pole."));
-    Label3->move(16, Label3->y());                                    // 12
+    Label2->setCaption(u"Počátek index");
+    Label2->setShowHint(true);
+    Label2->setHint(u"Index prvního prvku pole.");
+    Label3->move(16, Label3->top());
     Label3->setWordWrap(true);
-    Label3->setCaption(QStringLiteral("Konec index"));
-    plat::setShowHint(Label3, true);
-    plat::setHint(Label3, QStringLiteral("Index posledního prvku pole."));
-    Label3->move(Label3->x(), Label2->y() + 30);
+    Label3->setCaption(u"Konec index");
+    Label3->setShowHint(true);
+    Label3->setHint(u"Index posledního prvku pole.");
+    Label3->move(Label3->left(), Label2->top() + 30);
 
-    TrackBar1->setGeometry(Label2->x() + 40, Label2->y(), 150, 33);   // 13
+    // The track bars beside their captions; the upper one starts at the top
+    // of the range.
+    TrackBar1->setBounds({Label2->left() + 40, Label2->top(), 150, 33});
     TrackBar1->setMin(0);
     TrackBar1->setMax(10);
     TrackBar1->setPosition(0);
-    TrackBar2->setGeometry(Label3->x() + 40, Label3->y(), TrackBar1->width(),
-                           TrackBar1->height());                      // 14
-    TrackBar2->setMin(TrackBar1->Position());
+    TrackBar2->setBounds({Label3->left() + 40, Label3->top(), TrackBar1->width(),
+                          TrackBar1->height()});
+    TrackBar2->setMin(Unit1::lowerIndex());
     TrackBar2->setMax(10);
     TrackBar2->setPosition(10); // runs TrackBar2Change now
 
-    Button1->setText(QStringLiteral("Nápověda"));                     // 15
-    Edit1->setText(QString::number(TrackBar1->Position()));           // 16
-    Edit2->setText(QString::number(TrackBar2->Position()));
-    Memo1->setGeometry(Label4->x(), Label4->y() + 25, 490, Memo1->height()); // 17
+    Button1->setCaption(u"Nápověda");
+    Edit1->setText(plat::toString(Unit1::lowerIndex()));
+    Edit2->setText(plat::toString(Unit1::upperIndex()));
+    Memo1->setBounds({Label4->left(), Label4->top() + 25, 490, Memo1->height()});
 
-    GroupBox1->move(450, 260);                                        // 18
-    GroupBox2->move(GroupBox1->x() - 100, GroupBox1->y());
-    GroupBox3->move(GroupBox1->x() + 100, GroupBox1->y());
-    GroupBox4->move(GroupBox1->x() - 248, GroupBox1->y());
-    GroupBox5->move(GroupBox1->x() + 250, GroupBox1->y());
+    // The five columns in a row, placed from the value column.
+    GroupBox1->move(450, 260);
+    GroupBox2->move(GroupBox1->left() - 100, GroupBox1->top());
+    GroupBox3->move(GroupBox1->left() + 100, GroupBox1->top());
+    GroupBox4->move(GroupBox1->left() - 248, GroupBox1->top());
+    GroupBox5->move(GroupBox1->left() + 250, GroupBox1->top());
 
-    Edit14->setText(QString::number(plat::random(100)));              // 19
+    Edit14->setText(plat::toString(plat::random(100)));
 
-    GroupBox1->setTitle(QStringLiteral("Obsah pole"));                // 20
-    GroupBox2->setTitle(QStringLiteral("Zápis do pole"));
-    GroupBox3->setTitle(QStringLiteral("Čtení z pole"));
-    GroupBox4->setTitle(QStringLiteral("Vstupní data"));
-    GroupBox5->setTitle(QStringLiteral("Výstupní data"));
+    GroupBox1->setCaption(u"Obsah pole");
+    GroupBox2->setCaption(u"Zápis do pole");
+    GroupBox3->setCaption(u"Čtení z pole");
+    GroupBox4->setCaption(u"Vstupní data");
+    GroupBox5->setCaption(u"Výstupní data");
 
-    Button24->setText(QStringLiteral("Vynulování pole"));             // 21
-    Button24->setGeometry(Button24->x(), GroupBox1->y() + 5, 180, Button24->height());
-    Button25->setText(QStringLiteral("Naplnění náhodnými čísly (0-99)")); // 22
-    Button25->setGeometry(Button25->x(), GroupBox1->y() + 5 + 40, 180, Button25->height());
-    Button26->setText(QStringLiteral("Převracení pořadí"));           // 23
-    Button26->setGeometry(Button26->x(), GroupBox1->y() + 5 + 80, 180, Button26->height());
+    // The range operations, stacked level with the columns' top.
+    Button24->setCaption(u"Vynulování pole");
+    Button24->setBounds({Button24->left(), GroupBox1->top() + 5, 180, Button24->height()});
+    Button25->setCaption(u"Naplnění náhodnými čísly (0-99)");
+    Button25->setBounds({Button25->left(), GroupBox1->top() + 5 + 40, 180, Button25->height()});
+    Button26->setCaption(u"Převracení pořadí");
+    Button26->setBounds({Button26->left(), GroupBox1->top() + 5 + 80, 180, Button26->height()});
 
-    UpdateValueColumn();                                              // 24
+    UpdateValueColumn();
     UpdateWriteButtons();
     UpdateReadButtons();
 
-    plat::setShowHint(TrackBar1, true);                               // 25
-    plat::setHint(TrackBar1, QStringLiteral("Tažením nastavte index začátku pole"));
-    plat::setShowHint(TrackBar2, true);
-    plat::setHint(TrackBar2, QStringLiteral("Tažením nastavte index konce pole"));
-    plat::setShowHint(Button24, true);
-    plat::setHint(Button24, QStringLiteral("Kliknutím se vynuluje obsah pole"));
+    TrackBar1->setShowHint(true);
+    TrackBar1->setHint(u"Tažením nastavte index začátku pole");
+    TrackBar2->setShowHint(true);
+    TrackBar2->setHint(u"Tažením nastavte index konce pole");
+    Button24->setShowHint(true);
+    Button24->setHint(u"Kliknutím se vynuluje obsah pole");
 }

@@ -4,17 +4,12 @@
 #include "platform/application.h"
 #include "platform/random.h"
 
-#include <QApplication>
-
 int main(int argc, char *argv[])
 {
     plat::Random::instance().randomize();
-    QApplication app(argc, argv);
-    // The window is the program: closing it quits, also while an error box
-    // shown before the window (a missing instructions file) is the only one.
-    plat::Application::initialize();
+    plat::Application app(argc, argv);
 
     TForm1 form;
     form.show();
-    return QApplication::exec();
+    return app.run();
 }

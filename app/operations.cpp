@@ -7,19 +7,8 @@
 #include "platform/random.h"
 #include "platform/strtoint.h"
 
-namespace {
-
-int lowerIndex()
-{
-    return Form1->TrackBar1->Position();
-}
-
-int upperIndex()
-{
-    return Form1->TrackBar2->Position();
-}
-
-} // namespace
+using Unit1::lowerIndex;
+using Unit1::upperIndex;
 
 void TForm1::WriteCellClick(int k)
 {
@@ -37,12 +26,12 @@ void TForm1::WriteCellClick(int k)
 void TForm1::ReadCellClick(int k)
 {
     Label4->setCaption(Unit1::FragmentHeading);
-    Edit15->setText(QString::number(Unit1::vars.Pole[k]));
+    Edit15->setText(plat::toString(Unit1::vars.Pole[k]));
     UpdateValueColumn();
     ListReadCell(k);
 }
 
-void TForm1::Button24Click(QObject *)
+void TForm1::Button24Click(plat::Component *)
 {
     Label4->setCaption(Unit1::FragmentHeading);
     model::zeroFill(Unit1::vars, lowerIndex(), upperIndex());
@@ -51,7 +40,7 @@ void TForm1::Button24Click(QObject *)
     DrawBarChart();
 }
 
-void TForm1::Button25Click(QObject *)
+void TForm1::Button25Click(plat::Component *)
 {
     Label4->setCaption(Unit1::FragmentHeading);
     model::randomFill(Unit1::vars, lowerIndex(), upperIndex(), plat::random);
@@ -60,7 +49,7 @@ void TForm1::Button25Click(QObject *)
     DrawBarChart();
 }
 
-void TForm1::Button26Click(QObject *)
+void TForm1::Button26Click(plat::Component *)
 {
     Label4->setCaption(Unit1::FragmentHeading);
     model::reverse(Unit1::vars, lowerIndex(), upperIndex());
@@ -69,11 +58,11 @@ void TForm1::Button26Click(QObject *)
     DrawBarChart();
 }
 
-void ShowListing(const QStringList &lines)
+void ShowListing(const plat::StringList &lines)
 {
     // First "var" replaces whatever Memo1 held, then each line is appended.
-    Form1->Memo1->setText(lines.value(0));
-    for (qsizetype n = 1; n < lines.size(); ++n)
+    Form1->Memo1->setLines({lines.empty() ? plat::String() : lines.front()});
+    for (std::size_t n = 1; n < lines.size(); ++n)
         Form1->Memo1->addLine(lines[n]);
 }
 

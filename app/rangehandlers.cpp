@@ -4,17 +4,17 @@
 
 #include "listing/listings.h"
 
-void TForm1::TrackBar1Change(QObject *)
+void TForm1::TrackBar1Change(plat::Component *)
 {
     Label4->setCaption(Unit1::FragmentHeading);
     // The upper bar's minimum follows the lower index; if U was below it, the
     // clamp moves U up and TrackBar2Change runs right here, nested.
-    TrackBar2->setMin(TrackBar1->Position());
-    Edit1->setText(QString::number(TrackBar1->Position()));
+    TrackBar2->setMin(Unit1::lowerIndex());
+    Edit1->setText(plat::toString(Unit1::lowerIndex()));
     rangeRefresh();
 }
 
-void TForm1::TrackBar2Change(QObject *)
+void TForm1::TrackBar2Change(plat::Component *)
 {
     Label4->setCaption(Unit1::FragmentHeading);
     rangeRefresh();
@@ -22,8 +22,8 @@ void TForm1::TrackBar2Change(QObject *)
 
 void TForm1::rangeRefresh()
 {
-    Edit2->setText(QString::number(TrackBar2->Position()));
-    ShowListing(listing::declaration(TrackBar1->Position(), TrackBar2->Position()));
+    Edit2->setText(plat::toString(Unit1::upperIndex()));
+    ShowListing(listing::declaration(Unit1::lowerIndex(), Unit1::upperIndex()));
     UpdateValueColumn();
     UpdateWriteButtons();
     UpdateReadButtons();

@@ -11,10 +11,10 @@ namespace Unit1 {
 model::ArrayState vars;
 drawing::BannerState banner;
 
-const QString FragmentHeading = QStringLiteral("Aktuální fragment programu:");
-const QString HelpHeading = QStringLiteral("Nápověda k tématu pole proměnných:");
-const QString InstructionsFile = QStringLiteral("StPoleInstr.txt");
-const QString HelpFile = QStringLiteral("StPoleNapoveda1.txt");
+const plat::String FragmentHeading = u"Aktuální fragment programu:";
+const plat::String HelpHeading = u"Nápověda k tématu pole proměnných:";
+const plat::String InstructionsFile = u"StPoleInstr.txt";
+const plat::String HelpFile = u"StPoleNapoveda1.txt";
 
 void resetProgramState()
 {
@@ -22,12 +22,21 @@ void resetProgramState()
     banner = drawing::BannerState{};
 }
 
+int lowerIndex()
+{
+    return Form1->TrackBar1->Position();
+}
+
+int upperIndex()
+{
+    return Form1->TrackBar2->Position();
+}
+
 } // namespace Unit1
 
 using namespace rows;
 
-TForm1::TForm1(QWidget *parent, const std::function<void(TForm1 &)> &beforeCreate)
-    : plat::Form(parent)
+TForm1::TForm1(const std::function<void(TForm1 &)> &beforeCreate)
 {
     Form1 = this;
     createComponents();
@@ -45,49 +54,49 @@ TForm1::~TForm1()
 
 plat::Button *TForm1::writeButton(int k) const
 {
-    return this->*WriteButtons.at(k);
+    return this->*Rows.at(k).write;
 }
 
 plat::Edit *TForm1::valueBox(int k) const
 {
-    return this->*ValueBoxes.at(k);
+    return this->*Rows.at(k).value;
 }
 
 plat::Button *TForm1::readButton(int k) const
 {
-    return this->*ReadButtons.at(k);
+    return this->*Rows.at(k).read;
 }
 
-QList<QObject *> TForm1::components() const
+std::vector<plat::Component *> TForm1::components() const
 {
-    QList<QObject *> list{Label1, Button1, TrackBar1, TrackBar2, Label2, Label3, Edit1, Edit2,
-                          Memo1, GroupBox1, GroupBox2, GroupBox3, GroupBox4, GroupBox5,
-                          Timer1, Timer2};
-    for (ButtonMember m : WriteButtons)
-        list << this->*m;
-    for (ButtonMember m : ReadButtons)
-        list << this->*m;
-    for (EditMember m : ValueBoxes)
-        list << this->*m;
-    list << Edit14 << Edit15 << Memo2 << Image1 << Button24 << Button25 << Button26 << Label4
-         << Timer3;
+    std::vector<plat::Component *> list{Label1, Button1, TrackBar1, TrackBar2, Label2, Label3,
+                                        Edit1, Edit2, Memo1, GroupBox1, GroupBox2, GroupBox3,
+                                        GroupBox4, GroupBox5, Timer1, Timer2};
+    for (const Row &row : Rows)
+        list.push_back(this->*row.write);
+    for (const Row &row : Rows)
+        list.push_back(this->*row.read);
+    for (const Row &row : Rows)
+        list.push_back(this->*row.value);
+    list.insert(list.end(), {Edit14, Edit15, Memo2, Image1, Button24, Button25, Button26, Label4,
+                             Timer3});
     return list;
 }
 
 void TForm1::bindHandlers()
 {
-    TrackBar1->onChange = [](QObject *s) { Form1->TrackBar1Change(s); };
-    TrackBar2->onChange = [](QObject *s) { Form1->TrackBar2Change(s); };
+    TrackBar1->onChange = [](plat::Component *s) { Form1->TrackBar1Change(s); };
+    TrackBar2->onChange = [](plat::Component *s) { Form1->TrackBar2Change(s); };
     for (int k = 0; k < model::CellCount; ++k) {
-        writeButton(k)->onClick = [k](QObject *) { Form1->WriteCellClick(k); };
-        readButton(k)->onClick = [k](QObject *) { Form1->ReadCellClick(k); };
+        writeButton(k)->onClick = [k](plat::Component *) { Form1->WriteCellClick(k); };
+        readButton(k)->onClick = [k](plat::Component *) { Form1->ReadCellClick(k); };
     }
-    Button1->onClick = [](QObject *s) { Form1->Button1Click(s); };
-    Button24->onClick = [](QObject *s) { Form1->Button24Click(s); };
-    Button25->onClick = [](QObject *s) { Form1->Button25Click(s); };
-    Button26->onClick = [](QObject *s) { Form1->Button26Click(s); };
+    Button1->onClick = [](plat::Component *s) { Form1->Button1Click(s); };
+    Button24->onClick = [](plat::Component *s) { Form1->Button24Click(s); };
+    Button25->onClick = [](plat::Component *s) { Form1->Button25Click(s); };
+    Button26->onClick = [](plat::Component *s) { Form1->Button26Click(s); };
     // Binding a handler starts a timer's countdown.
-    Timer1->setOnTimer([](QObject *s) { Form1->Timer1Timer(s); });
-    Timer2->setOnTimer([](QObject *s) { Form1->Timer2Timer(s); });
-    Timer3->setOnTimer([](QObject *s) { Form1->Timer3Timer(s); });
+    Timer1->setOnTimer([](plat::Component *s) { Form1->Timer1Timer(s); });
+    Timer2->setOnTimer([](plat::Component *s) { Form1->Timer2Timer(s); });
+    Timer3->setOnTimer([](plat::Component *s) { Form1->Timer3Timer(s); });
 }

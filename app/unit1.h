@@ -12,23 +12,20 @@
 #include "platform/timer.h"
 #include "platform/trackbar.h"
 
-#include <QStringList>
-#include <array>
 #include <functional>
+#include <vector>
 
 // The lesson's one window. It holds the controls under their design names;
 // every behaviour is one of its event handlers, which delegate the real work
 // to the model, the listings and the drawings.
 class TForm1 : public plat::Form {
-    Q_OBJECT
 public:
     // Builds the design layout, binds the handlers (the timers start
     // counting) and runs FormCreate. A failure in FormCreate is reported
     // before the window is shown; the rest of FormCreate is then skipped.
     // beforeCreate runs after the handlers are bound and before FormCreate,
     // so that an observer can watch start-up itself.
-    explicit TForm1(QWidget *parent = nullptr,
-                    const std::function<void(TForm1 &)> &beforeCreate = {});
+    explicit TForm1(const std::function<void(TForm1 &)> &beforeCreate = {});
     ~TForm1() override;
 
     // The components, in their declared order.
@@ -70,24 +67,24 @@ public:
     plat::Button *readButton(int k) const;
 
     // All 58 components in declared order, with their design names.
-    QList<QObject *> components() const;
+    std::vector<plat::Component *> components() const;
 
     // Event handlers.
-    void FormCreate(QObject *Sender);
-    void TrackBar1Change(QObject *Sender);
-    void TrackBar2Change(QObject *Sender);
+    void FormCreate(plat::Component *Sender);
+    void TrackBar1Change(plat::Component *Sender);
+    void TrackBar2Change(plat::Component *Sender);
     // Button2Click .. Button12Click: the eleven write buttons share this one
     // handler, which is bound with the cell index k of its button.
     void WriteCellClick(int k);
     // Button13Click .. Button23Click: the eleven read buttons, likewise.
     void ReadCellClick(int k);
-    void Timer2Timer(QObject *Sender);
-    void Button1Click(QObject *Sender);
-    void Timer1Timer(QObject *Sender);
-    void Button24Click(QObject *Sender);
-    void Button25Click(QObject *Sender);
-    void Button26Click(QObject *Sender);
-    void Timer3Timer(QObject *Sender);
+    void Timer2Timer(plat::Component *Sender);
+    void Button1Click(plat::Component *Sender);
+    void Timer1Timer(plat::Component *Sender);
+    void Button24Click(plat::Component *Sender);
+    void Button25Click(plat::Component *Sender);
+    void Button26Click(plat::Component *Sender);
+    void Timer3Timer(plat::Component *Sender);
 
 private:
     void createComponents();
@@ -112,16 +109,21 @@ extern drawing::BannerState banner;
 void resetProgramState();
 
 // The heading every range and operation handler restores.
-extern const QString FragmentHeading;
+extern const plat::String FragmentHeading;
 // The heading the help button sets.
-extern const QString HelpHeading;
-extern const QString InstructionsFile;
-extern const QString HelpFile;
+extern const plat::String HelpHeading;
+extern const plat::String InstructionsFile;
+extern const plat::String HelpFile;
+
+// The index range L..U. It is never stored: these read the track bars'
+// positions, and everything that needs L or U asks them.
+int lowerIndex();
+int upperIndex();
 
 } // namespace Unit1
 
 // Routines of the window's unit. They reach the controls through Form1 and
-// read the index range from the track bars whenever they need it.
+// read the index range through Unit1::lowerIndex() and upperIndex().
 void UpdateValueColumn();
 void UpdateWriteButtons();
 void UpdateReadButtons();
@@ -132,7 +134,7 @@ void ListZeroFill();
 void ListRandomFill();
 void ListReverse();
 // Fills Memo1 in the two steps every listing uses: "var", then line by line.
-void ShowListing(const QStringList &lines);
+void ShowListing(const plat::StringList &lines);
 
 void DrawBarChart();
 void DrawDataFlowFigure();

@@ -1,14 +1,10 @@
 #include "benchwindow.h"
 
-#include "platform/application.h"
-#include "platform/fonts.h"
-#include "platform/hints.h"
-#include "platform/random.h"
+#include "platform/qt/access.h"
+#include "platform/qt/form.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QTest>
 
 #include <cstdio>
@@ -32,11 +28,6 @@ protected:
 };
 
 namespace {
-
-void initOnce()
-{
-    plat::Application::initialize();
-}
 
 long statusField(const char *name)
 {
@@ -64,24 +55,14 @@ void preferOffscreen()
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
-BenchWindow::BenchWindow() : counter_(std::make_unique<PaintCounter>())
+BenchWindow::BenchWindow()
+    : session_(std::make_unique<testing::WindowSession>(
+          testing::WindowSession::Options{},
+          [this](const plat::String &, const plat::String &) { ++errors_; })),
+      counter_(std::make_unique<PaintCounter>())
 {
-    if (!dir_.isValid())
-        throw std::runtime_error("no temporary directory");
-    initOnce();
-    oldDir_ = QDir::currentPath();
-    for (const QString &name : {Unit1::InstructionsFile, Unit1::HelpFile}) {
-        const QString from = QStringLiteral(STPOLE_SOURCE_DATA "/") + name;
-        if (!QFile::copy(from, dir_.filePath(name)))
-            throw std::runtime_error("cannot copy " + from.toStdString());
-    }
-    QDir::setCurrent(dir_.path());
-    plat::Application::setReporter([this](const QString &, const QString &) { ++errors_; });
-    plat::Random::instance().seed(12345);
-    Unit1::resetProgramState();
-    form_ = std::make_unique<TForm1>();
-    form_->show();
-    if (!QTest::qWaitForWindowExposed(form_.get()))
+    form()->show();
+    if (!QTest::qWaitForWindowExposed(plat::qt::widget(form())))
         throw std::runtime_error("the window was never exposed");
     flushPostedEvents();
     qApp->installEventFilter(counter_.get());
@@ -90,9 +71,6 @@ BenchWindow::BenchWindow() : counter_(std::make_unique<PaintCounter>())
 BenchWindow::~BenchWindow()
 {
     qApp->removeEventFilter(counter_.get());
-    form_.reset();
-    plat::Application::setReporter({});
-    QDir::setCurrent(oldDir_);
 }
 
 void BenchWindow::flushPostedEvents()

@@ -1,23 +1,21 @@
 #pragma once
 
-#include "app/unit1.h"
+#include "support/windowsession.h"
 
-#include <QString>
-#include <QTemporaryDir>
 #include <memory>
 
 namespace bench {
 
-// The real window, set up the way the GUI tests set it up: offscreen unless
-// QT_QPA_PLATFORM says otherwise, the window font installed, a working
-// directory of its own holding the two data files, the error box replaced by
-// a counter and the random generator seeded. The QApplication must exist.
+// The real window, set up by the GUI tests' own testing::WindowSession
+// (window font, a working directory holding the two data files, the random
+// generator seeded), with the error box replaced by a counter; offscreen
+// unless QT_QPA_PLATFORM says otherwise. The QApplication must exist.
 class BenchWindow {
 public:
     BenchWindow();
     ~BenchWindow();
 
-    TForm1 *form() const { return form_.get(); }
+    TForm1 *form() const { return session_->form(); }
     // Failures the handlers reported instead of showing the error box.
     int reportedErrors() const { return errors_; }
 
@@ -29,10 +27,8 @@ public:
     int paintEvents() const;
 
 private:
-    QTemporaryDir dir_;
-    QString oldDir_;
     int errors_ = 0;
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<testing::WindowSession> session_;
     class PaintCounter;
     std::unique_ptr<PaintCounter> counter_;
 };

@@ -6,7 +6,7 @@
 // With --text it also shows one line of text in the program's window font,
 // so it pays what any window with text pays and an empty one does not: the
 // font database, the Tahoma face and rendering glyphs.
-#include "platform/fonts.h"
+#include "platform/qt/fonts.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -19,8 +19,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const bool text = argc > 1 && std::strcmp(argv[1], "--text") == 0;
     if (text) {
-        plat::installFonts();
-        QApplication::setFont(plat::windowFont());
+        plat::qt::installFonts();
+        QApplication::setFont(plat::qt::qWindowFont());
     }
     QWidget window;
     window.setWindowTitle(QStringLiteral("Empty window"));

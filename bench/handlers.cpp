@@ -105,7 +105,7 @@ void WriteCellClick(benchmark::State &state)
         state,
         [](std::int64_t n) {
             prepareFullRange(n);
-            form()->Edit14->setText(QString::number(n % 100));
+            form()->Edit14->setText(plat::toString(n % 100));
         },
         [k](std::int64_t) { form()->WriteCellClick(k); }, state.range(0) != 0);
 }

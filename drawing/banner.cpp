@@ -1,8 +1,10 @@
 #include "drawing/banner.h"
 
+#include "platform/fonts.h"
+
 namespace drawing {
 
-const QString CreditText = QStringLiteral("Statické pole (2026)");
+const plat::String CreditText = u"Statické pole (2026)";
 
 namespace {
 
@@ -18,15 +20,15 @@ void bannerTick(plat::Canvas &canvas, BannerState &state, int outerHeight,
 {
     state.BannerText = CreditText;
     // Only the face changes; size, style and colour stay the window's.
-    canvas.font.setFamilies({QStringLiteral("Courier New")});
+    canvas.font.name = plat::MonospaceFace;
     ++state.BannerPos;
     if (state.BannerPos > PassLength) {
         state.BannerPos = 1;
         const int r = draw(256);
-        canvas.fontColor = QColor(r, 0, 0);
+        canvas.font.color = plat::rgb(r, 0, 0);
     }
     canvas.textOut(state.BannerPos * CharacterPitch, outerHeight - DistanceFromBottom,
-                   QString(state.BannerText.at(state.BannerPos - 1)));
+                   plat::String(1, state.BannerText.at(state.BannerPos - 1)));
 }
 
 } // namespace drawing

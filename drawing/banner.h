@@ -2,16 +2,15 @@
 
 #include "platform/canvas.h"
 
-#include <QString>
 #include <functional>
 
 namespace drawing {
 
 // The credit text typed along the bottom of the window: exactly 20 characters.
-extern const QString CreditText;
+extern const plat::String CreditText;
 
 struct BannerState {
-    QString BannerText;
+    plat::String BannerText;
     int BannerPos = 0;
 };
 

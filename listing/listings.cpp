@@ -2,89 +2,100 @@
 
 namespace listing {
 
+using plat::String;
+using plat::StringList;
+using plat::toString;
+
 namespace {
 
 // Every fragment opens with the declaration, so the memo always shows which
 // bounds the procedure below it works with.
-QStringList header(int L, int U)
+StringList header(int L, int U)
 {
-    return {QStringLiteral("var"),
-            QStringLiteral("  Pole:array[%1..%2] of integer;").arg(L).arg(U)};
+    return {u"var", u"  Pole:array[" + toString(L) + u".." + toString(U) + u"] of integer;"};
 }
 
-QString procedureLine(int number)
+String procedureLine(int number)
 {
-    return QStringLiteral("Procedure TForm1.Button%1Click(Sender: TObject);").arg(number);
+    return u"Procedure TForm1.Button" + toString(number) + u"Click(Sender: TObject);";
+}
+
+StringList &operator<<(StringList &lines, String line)
+{
+    lines.push_back(std::move(line));
+    return lines;
 }
 
 // Zero fill and random fill differ only in what the loop body assigns.
-QStringList fillLoop(int L, int U, const QString &body)
+StringList fillLoop(int L, int U, const String &body)
 {
-    QStringList lines = header(L, U);
-    lines << QStringLiteral("  i:integer; ")
-          << QStringLiteral(" ")
+    StringList lines = header(L, U);
+    lines << u"  i:integer; "
+          << u" "
           // All three range operations show the handler of the first of them.
           << procedureLine(24)
-          << QStringLiteral("begin")
-          << QStringLiteral("  for i := %1 to %2 do").arg(L).arg(U)
+          << u"begin"
+          << u"  for i := " + toString(L) + u" to " + toString(U) + u" do"
           << body
-          << QStringLiteral("end;");
+          << u"end;";
     return lines;
 }
 
 } // namespace
 
-QStringList declaration(int L, int U)
+StringList declaration(int L, int U)
 {
     return header(L, U);
 }
 
-QStringList writeCell(int L, int U, int k)
+StringList writeCell(int L, int U, int k)
 {
     // A textbook fragment: its button number and Edit1 belong to the example
     // form in the lesson, not to the controls of this window.
-    QStringList lines = header(L, U);
-    lines << QStringLiteral(" ")
+    StringList lines = header(L, U);
+    lines << u" "
           << procedureLine(k + 1)
-          << QStringLiteral("begin")
-          << QStringLiteral("  Pole[%1] := StrToInt(Form1.Edit1.Text);").arg(k)
-          << QStringLiteral("end;");
+          << u"begin"
+          << u"  Pole[" + toString(k) + u"] := StrToInt(Form1.Edit1.Text);"
+          << u"end;";
     return lines;
 }
 
-QStringList readCell(int L, int U, int k)
+StringList readCell(int L, int U, int k)
 {
-    QStringList lines = header(L, U);
-    lines << QStringLiteral(" ")
+    StringList lines = header(L, U);
+    lines << u" "
           << procedureLine(k + 12)
-          << QStringLiteral("begin")
-          << QStringLiteral("  Form1.Edit2.Text := IntToStr(Pole[%1]);").arg(k)
-          << QStringLiteral("end;");
+          << u"begin"
+          << u"  Form1.Edit2.Text := IntToStr(Pole[" + toString(k) + u"]);"
+          << u"end;";
     return lines;
 }
 
-QStringList zeroFill(int L, int U)
+StringList zeroFill(int L, int U)
 {
-    return fillLoop(L, U, QStringLiteral("    Pole[i] := 0;"));
+    return fillLoop(L, U, u"    Pole[i] := 0;");
 }
 
-QStringList randomFill(int L, int U)
+StringList randomFill(int L, int U)
 {
-    return fillLoop(L, U, QStringLiteral("    Pole[i] := Random(100);"));
+    return fillLoop(L, U, u"    Pole[i] := Random(100);");
 }
 
-QStringList reverse(int L, int U)
+StringList reverse(int L, int U)
 {
-    QStringList lines = header(L, U);
-    lines << QStringLiteral("  i,pomocna:integer; ")
-          << QStringLiteral(" ")
+    const String l = toString(L);
+    const String u = toString(U);
+    StringList lines = header(L, U);
+    lines << u"  i,pomocna:integer; "
+          << u" "
           << procedureLine(24)
-          << QStringLiteral("begin")
-          << QStringLiteral("  for i := %1 to (%2-%1) div 2 + %1 do").arg(L).arg(U)
-          << QStringLiteral("    pomocna := Pole[%1-i+%2];").arg(U).arg(L)
-          << QStringLiteral("    Pole[%1-i+%2] := Pole[i];").arg(U).arg(L)
-          << QStringLiteral("    Pole[i] := pomocna;")
-          << QStringLiteral("end;");
+          << u"begin"
+          << u"  for i := " + l + u" to (" + u + u"-" + l + u") div 2 + " + l + u" do"
+          << u"    pomocna := Pole[" + u + u"-i+" + l + u"];"
+          << u"    Pole[" + u + u"-i+" + l + u"] := Pole[i];"
+          << u"    Pole[i] := pomocna;"
+          << u"end;";
     return lines;
 }
 

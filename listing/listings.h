@@ -1,16 +1,16 @@
 #pragma once
 
-#include <QStringList>
+#include "platform/types.h"
 
 namespace listing {
 
 // Each returns the lines of one Pascal fragment for the index range L..U
 // (and cell k where an operation names one). Spaces are part of the text.
-QStringList declaration(int L, int U);
-QStringList writeCell(int L, int U, int k);
-QStringList readCell(int L, int U, int k);
-QStringList zeroFill(int L, int U);
-QStringList randomFill(int L, int U);
-QStringList reverse(int L, int U);
+plat::StringList declaration(int L, int U);
+plat::StringList writeCell(int L, int U, int k);
+plat::StringList readCell(int L, int U, int k);
+plat::StringList zeroFill(int L, int U);
+plat::StringList randomFill(int L, int U);
+plat::StringList reverse(int L, int U);
 
 } // namespace listing

@@ -1,12 +1,8 @@
+// The toolkit-free half of Application: the dispatch point and the rules for
+// the error box's title and text. The port supplies the rest.
 #include "platform/application.h"
 
-#include "platform/errorbox.h"
 #include "platform/errors.h"
-#include "platform/fonts.h"
-#include "platform/hints.h"
-
-#include <QApplication>
-#include <QFileInfo>
 
 namespace plat {
 
@@ -18,32 +14,35 @@ Application::Reporter &reporter()
     return r;
 }
 
-QString messageOf(std::exception_ptr failure)
+String messageOf(std::exception_ptr failure)
 {
     try {
         std::rethrow_exception(failure);
     } catch (const Error &e) {
         return e.message();
     } catch (const std::exception &e) {
-        return QString::fromLocal8Bit(e.what());
+        return fromUtf8(e.what());
     } catch (...) {
-        return QStringLiteral("Unknown failure");
+        return u"Unknown failure";
     }
 }
 
-} // namespace
-
-void Application::initialize()
+// Lower case for the letters a program name is made of: ASCII and the Latin
+// letters of Central European names.
+char16_t toLower(char16_t c)
 {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    QApplication::setQuitOnLastWindowClosed(false);
-    installFonts();
-    installHintTiming(*qApp);
-    QApplication::setFont(windowFont());
+    if (c >= u'A' && c <= u'Z')
+        return c + (u'a' - u'A');
+    if ((c >= 0xC0 && c <= 0xDE && c != 0xD7))
+        return c + 0x20;
+    const bool pairedEvenUpper = (c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177);
+    const bool pairedOddUpper = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+    if ((pairedEvenUpper && c % 2 == 0) || (pairedOddUpper && c % 2 == 1))
+        return c + 1;
+    return c;
 }
+
+} // namespace
 
 void Application::dispatch(const std::function<void()> &handler)
 {
@@ -56,11 +55,11 @@ void Application::dispatch(const std::function<void()> &handler)
 
 void Application::reportException(std::exception_ptr failure)
 {
-    const QString message = boxMessage(messageOf(failure));
+    const String message = boxMessage(messageOf(failure));
     if (reporter())
         reporter()(title(), message);
     else
-        ErrorBox::showModal(title(), message);
+        showErrorBox(title(), message);
 }
 
 void Application::setReporter(Reporter r)
@@ -68,26 +67,27 @@ void Application::setReporter(Reporter r)
     reporter() = std::move(r);
 }
 
-QString Application::title()
+String Application::title()
 {
-    return titleFromPath(QCoreApplication::applicationFilePath());
+    return titleFromPath(programPath());
 }
 
-QString Application::titleFromPath(const QString &programPath)
+String Application::titleFromPath(const String &programPath)
 {
-    QString name = QFileInfo(programPath).fileName();
-    const qsizetype dot = name.indexOf(QLatin1Char('.'));
-    if (dot >= 0)
-        name.truncate(dot);
-    if (name.size() > 1)
-        name = name.left(1) + name.mid(1).toLower();
+    const std::size_t slash = programPath.find_last_of(u"/\\");
+    String name = slash == String::npos ? programPath : programPath.substr(slash + 1);
+    const std::size_t dot = name.find(u'.');
+    if (dot != String::npos)
+        name.resize(dot);
+    for (std::size_t n = 1; n < name.size(); ++n)
+        name[n] = toLower(name[n]);
     return name;
 }
 
-QString Application::boxMessage(const QString &message)
+String Application::boxMessage(const String &message)
 {
-    if (!message.isEmpty() && message.back().unicode() > u'.')
-        return message + QLatin1Char('.');
+    if (!message.empty() && message.back() > u'.')
+        return message + u'.';
     return message;
 }
 

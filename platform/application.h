@@ -1,16 +1,30 @@
 #pragma once
 
-#include <QString>
+#include "platform/types.h"
+
 #include <exception>
 #include <functional>
+#include <memory>
 
 namespace plat {
 
-// The one place where failures that escape an event handler are caught and
-// reported; the program then carries on with its message loop.
+// The program's toolkit application, and the one place where failures that
+// escape an event handler are caught and reported; the program then carries
+// on with its message loop.
 class Application {
 public:
-    using Reporter = std::function<void(const QString &title, const QString &message)>;
+    using Reporter = std::function<void(const String &title, const String &message)>;
+
+    // Creates the toolkit's application and sets it up (initialize()).
+    Application(int &argc, char **argv);
+    ~Application();
+    // Runs the message loop until the main window closes; the exit code.
+    int run();
+
+    // Sets up a running toolkit application once: the window style and font
+    // (with a Tahoma-compatible face where needed), hint timing, and no
+    // quitting when a window other than the main one closes.
+    static void initialize();
 
     // Runs a handler; a failure that escapes it is reported, never rethrown.
     static void dispatch(const std::function<void()> &handler);
@@ -21,19 +35,25 @@ public:
     // Replaces the error box, for tests; an empty reporter restores the box.
     static void setReporter(Reporter reporter);
 
+    // The modal error box: stop icon, one OK button, the text as given.
+    // Ctrl+C copies the title and message the way the classic Windows
+    // message box does.
+    static void showErrorBox(const String &title, const String &message);
+
     // The program's file name without folder, cut before its first ".", with
     // everything after the first character in lower case.
-    static QString title();
-    static QString titleFromPath(const QString &programPath);
-
-    // Sets up the running QApplication once: the window font (with a
-    // Tahoma-compatible face where needed), hint timing, and no quitting when
-    // a window other than the main one closes (the main window quits itself).
-    static void initialize();
+    static String title();
+    static String titleFromPath(const String &programPath);
+    // The running program's full path, from the platform.
+    static String programPath();
 
     // The box adds a full stop unless the message is empty or already ends
     // in a character at or below "." (like "." itself, "!" or a space).
-    static QString boxMessage(const QString &message);
+    static String boxMessage(const String &message);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
 };
 
 } // namespace plat

@@ -1,17 +1,19 @@
 #pragma once
 
-#include <QPushButton>
-#include <functional>
+#include "platform/control.h"
 
 namespace plat {
 
-// A push button whose click runs its handler through the failure dispatch.
-class Button : public QPushButton {
-    Q_OBJECT
+// A push button whose click runs onClick through Application::dispatch.
+class Button : public Control {
 public:
-    explicit Button(QWidget *parent = nullptr);
+    explicit Button(Container *parent);
+    ~Button() override;
 
-    std::function<void(QObject *sender)> onClick;
+    String caption() const;
+    void setCaption(const String &caption);
+
+    NotifyEvent onClick;
 };
 
 } // namespace plat

@@ -1,67 +1,49 @@
 #pragma once
 
-#include <QColor>
-#include <QFontMetrics>
-#include <QFont>
-#include <QImage>
-#include <QPoint>
-#include <QRect>
-#include <QString>
-#include <optional>
+#include "platform/types.h"
+
+#include <cstdint>
 
 namespace plat {
 
-// Where a canvas draws. A surface may refuse drawing (a hidden window), in
-// which case the drawing is discarded.
-class CanvasSurface {
-public:
-    virtual ~CanvasSurface() = default;
-    // The image to draw on in logical coordinates, or null to discard.
-    virtual QImage *acquireSurface() = 0;
-    // Called after each drawing with the logical area it touched.
-    virtual void surfaceChanged(const QRect &area) = 0;
-};
-
 struct Pen {
-    QColor color = Qt::black;
+    Color color{};
     int width = 1;
 };
 
+struct Brush {
+    Color color{255, 255, 255};
+};
+
 // A drawing surface with a pen, a solid brush and a font, drawing the way
-// the lesson's figures expect: rectangles outlined inside their bounds with
-// the right and bottom edge left out, text on an opaque box of the brush.
+// the lesson's figures expect:
+// - a pen 1 pixel wide leaves out a line's end point, whichever way the line
+//   runs; a wider one is centred on the line and has round ends;
+// - rectangle corners come in any order; the pen covers the border of
+//   x1..x2-1 by y1..y2-1 and the brush its inside; wide coordinates are
+//   clipped to the surface, so any 64-bit corner draws the visible part;
+// - text has its top-left corner at (x, y), on a box of the brush colour.
+// Each port implements it on its own drawing API (a window's surface or a
+// bitmap); a surface that cannot be drawn on now discards the drawing.
 class Canvas {
 public:
-    explicit Canvas(CanvasSurface *surface);
+    virtual ~Canvas() = default;
 
     Pen pen;
-    QColor brushColor = Qt::white;
-    QFont font;
-    QColor fontColor = Qt::black;
+    Brush brush;
+    Font font;
 
-    QPoint penPos() const { return penPos_; }
-    void moveTo(int x, int y);
-    // A pen 1 pixel wide leaves out the end point, whichever way the line
-    // runs; a wider one is centred on the line and has round ends.
-    void lineTo(int x, int y);
+    Point penPos() const { return penPos_; }
+    void moveTo(int x, int y) { penPos_ = Point{x, y}; }
+    // Draws from the pen position and moves the pen to (x, y).
+    virtual void lineTo(int x, int y) = 0;
+    virtual void rectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) = 0;
+    virtual void textOut(int x, int y, const String &text) = 0;
+    // The size of the box textOut would draw for the text in the current font.
+    virtual Size textExtent(const String &text) = 0;
 
-    // Corners in any order. The pen covers the border of x1..x2-1 by
-    // y1..y2-1 and the brush its inside; wide coordinates are clipped to the
-    // surface, so any 64-bit corner draws the visible part.
-    void rectangle(qint64 x1, qint64 y1, qint64 x2, qint64 y2);
-
-    // Text with its top-left corner at (x, y) on a box of the brush colour.
-    void textOut(int x, int y, const QString &text);
-
-private:
-    const QFontMetrics &metrics();
-
-    CanvasSurface *surface_;
-    QPoint penPos_;
-    // Measuring a font is costly and the banner draws ten times a second in
-    // the same one; the metrics are kept until the font changes.
-    QFont measuredFont_;
-    std::optional<QFontMetrics> metrics_;
+protected:
+    Point penPos_;
 };
 
 } // namespace plat

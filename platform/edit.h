@@ -1,17 +1,25 @@
 #pragma once
 
-#include <QLineEdit>
+#include "platform/control.h"
 
 namespace plat {
 
 // A one-line edit box with a settable background colour.
-class Edit : public QLineEdit {
-    Q_OBJECT
+class Edit : public Control {
 public:
-    explicit Edit(QWidget *parent = nullptr);
+    explicit Edit(Container *parent);
+    ~Edit() override;
 
-    QColor color() const;
-    void setColor(const QColor &color);
+    String text() const;
+    // An unchanged text is left alone (setting it would still repaint the
+    // box); a new text shows from its first character, so a long number is
+    // cut on the right.
+    void setText(const String &text);
+
+    Color color() const;
+    void setColor(Color color);
+    bool readOnly() const;
+    void setReadOnly(bool on);
 };
 
 } // namespace plat

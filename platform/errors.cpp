@@ -2,7 +2,6 @@
 
 namespace plat {
 
-Error::Error(const QString &message)
-    : std::runtime_error(message.toStdString()), message_(message) {}
+Error::Error(const String &message) : std::runtime_error(toUtf8(message)), message_(message) {}
 
 } // namespace plat

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QString>
+#include "platform/types.h"
+
 #include <stdexcept>
 
 namespace plat {
@@ -9,11 +10,11 @@ namespace plat {
 // handler catches them; the application's dispatch point reports them.
 class Error : public std::runtime_error {
 public:
-    explicit Error(const QString &message);
-    const QString &message() const { return message_; }
+    explicit Error(const String &message);
+    const String &message() const { return message_; }
 
 private:
-    QString message_;
+    String message_;
 };
 
 // Text that is not an integer.

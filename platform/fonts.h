@@ -1,21 +1,15 @@
 #pragma once
 
-#include <QFont>
+#include "platform/types.h"
 
 namespace plat {
 
-// Makes the window font available: Tahoma, 11 pixels high. Where the system
-// has no Tahoma, the metric-compatible face that Wine ships is registered, so
-// captions measured for Tahoma (a 180-pixel button, say) still fit.
-void installFonts();
+// The window's font: Tahoma at 11 pixels (8 point at 96 dots per inch). The
+// Qt port registers Wine's metric-compatible face where the system has no
+// Tahoma, so captions measured for Tahoma still fit.
+Font windowFont();
 
-// The window's font: Tahoma at 11 pixels (8 point at 96 dots per inch).
-QFont windowFont();
-
-// The height of one line of text in a font, as the window's labels and memos
-// lay it out: 13 pixels for the 11-pixel window font. Wine's Tahoma reports
-// a line spacing smaller than its glyphs, which would make accented capitals
-// touch the line above.
-int lineHeight(const QFont &font);
+// The face the credit banner types in.
+inline const String MonospaceFace = u"Courier New";
 
 } // namespace plat

@@ -1,59 +1,40 @@
 #pragma once
 
 #include "platform/canvas.h"
+#include "platform/control.h"
 
-#include <QWidget>
+#include <vector>
 
 namespace plat {
 
 // A top-level window with a canvas of its own. What is drawn on that canvas
 // lies beneath the child controls and shows only in the gaps between them;
 // it is not kept: drawing while the window is hidden or minimised is lost,
-// and hiding or minimising the window erases it.
-class Form : public QWidget, private CanvasSurface {
-    Q_OBJECT
+// and hiding or minimising the window erases it. Closing the main window
+// ends the program.
+class Form : public Container {
 public:
-    explicit Form(QWidget *parent = nullptr);
+    Form();
     ~Form() override;
 
-    Canvas &canvas() { return canvas_; }
+    Canvas &canvas();
 
     // The outer size, frame and title bar included (the frame is zero where
-    // no window manager draws one).
-    int Width() const;
-    int Height() const;
+    // no window manager draws one); width() and height() are the client's.
+    int outerWidth() const;
+    int outerHeight() const;
     void setOuterSize(int width, int height);
     void setClientSize(int width, int height);
 
-    QString caption() const { return windowTitle(); }
-    void setCaption(const QString &caption) { setWindowTitle(caption); }
-    QColor color() const { return palette().color(QPalette::Window); }
+    String caption() const;
+    void setCaption(const String &caption);
+    Color color() const;
 
-    // What the window's surface shows of the canvas (transparent elsewhere).
-    QImage canvasLayer() const { return layer_; }
+    // Tab goes from each control to the next one in the list.
+    void setTabOrder(const std::vector<Control *> &order);
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void changeEvent(QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
-    bool event(QEvent *event) override;
-
-private:
-    QImage *acquireSurface() override;
-    void surfaceChanged(const QRect &area) override;
-    void eraseCanvas();
-    QSize frameExtra() const;
-    void keepOuterSize();
-
-    // The outer size asked for; the frame is known only once the window is
-    // on screen, so the client size is corrected when the frame changes.
-    QSize wantedOuter_;
-    QSize appliedFrame_;
-
-    QImage layer_;
-    Canvas canvas_;
+    void show();
+    void close();
 };
 
 } // namespace plat

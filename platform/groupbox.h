@@ -1,15 +1,18 @@
 #pragma once
 
-#include <QGroupBox>
+#include "platform/control.h"
 
 namespace plat {
 
-// A captioned frame. It paints its own background, so drawings on the
-// window's surface do not show through it.
-class GroupBox : public QGroupBox {
-    Q_OBJECT
+// A captioned frame holding controls. It paints its own background, so
+// drawings on the window's surface do not show through it.
+class GroupBox : public Container {
 public:
-    explicit GroupBox(QWidget *parent = nullptr);
+    explicit GroupBox(Container *parent);
+    ~GroupBox() override;
+
+    String caption() const;
+    void setCaption(const String &caption);
 };
 
 } // namespace plat

@@ -1,35 +1,20 @@
 #pragma once
 
 #include "platform/canvas.h"
-
-#include <QWidget>
-#include <memory>
+#include "platform/control.h"
 
 namespace plat {
 
 // A picture box backed by a bitmap. The bitmap comes into being at the first
 // drawing, at the box's size at that moment, and keeps what is drawn on it;
 // the box shows it unscaled from its top-left corner.
-class Image : public QWidget, private CanvasSurface {
-    Q_OBJECT
+class Image : public Control {
 public:
-    explicit Image(QWidget *parent = nullptr);
+    explicit Image(Container *parent);
     ~Image() override;
 
-    Canvas &canvas() { return canvas_; }
-    bool hasBitmap() const { return !bitmap_.isNull(); }
-    // The bitmap at its logical size (one pixel per logical pixel).
-    QImage bitmap() const;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    QImage *acquireSurface() override;
-    void surfaceChanged(const QRect &area) override;
-
-    QImage bitmap_;
-    Canvas canvas_;
+    Canvas &canvas();
+    bool hasBitmap() const;
 };
 
 } // namespace plat

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QStringList>
-#include <QWidget>
+#include "platform/control.h"
 
 namespace plat {
 
@@ -9,30 +8,18 @@ namespace plat {
 // it is one line as wide as its text; with word wrap it keeps its width,
 // breaks at spaces, widens to the widest word that would not fit and grows
 // downwards.
-class Label : public QWidget {
-    Q_OBJECT
+class Label : public Control {
 public:
-    explicit Label(QWidget *parent = nullptr);
+    explicit Label(Container *parent);
+    ~Label() override;
 
-    QString caption() const { return caption_; }
-    void setCaption(const QString &caption);
-    bool wordWrap() const { return wordWrap_; }
+    String caption() const;
+    void setCaption(const String &caption);
+    bool wordWrap() const;
     void setWordWrap(bool on);
 
     // The caption as it is broken into lines now.
-    QStringList lines() const { return lines_; }
-    int lineHeight() const;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    void changeEvent(QEvent *event) override;
-
-private:
-    void adjustBounds();
-
-    QString caption_;
-    bool wordWrap_ = false;
-    QStringList lines_;
+    StringList lines() const;
 };
 
 } // namespace plat

@@ -1,43 +1,29 @@
 #pragma once
 
-#include <QStringList>
-#include <QTextBlockFormat>
-#include <QTextEdit>
+#include "platform/control.h"
 
 namespace plat {
 
 // A multi-line plain-text box that wraps at its width. Its text is a list of
-// lines: setting the text replaces them all, adding a line appends one below.
+// lines: setting the lines replaces them all, adding a line appends one below.
 // Lines are laid out at the window font's classic line height.
-class Memo : public QTextEdit {
-    Q_OBJECT
+class Memo : public Control {
 public:
-    explicit Memo(QWidget *parent = nullptr);
+    explicit Memo(Container *parent);
+    ~Memo() override;
 
-    QString text() const { return toPlainText(); }
-    void setText(const QString &text);
-    QStringList lines() const;
-    void setLines(const QStringList &lines);
-    void addLine(const QString &line);
+    StringList lines() const;
+    void setLines(const StringList &lines);
+    void addLine(const String &line);
 
     // Replaces the lines with a text file's, in one step; a file that cannot
     // be opened raises FileOpenError and leaves the memo as it was.
-    void loadFromFile(const QString &fileName);
+    void loadFromFile(const String &fileName);
 
-    QColor color() const;
-    void setColor(const QColor &color);
+    Color color() const;
+    void setColor(Color color);
+    // A vertical scroll bar always shown (on) or never (off, the default).
     void setVerticalScrollBar(bool on);
-
-protected:
-    void changeEvent(QEvent *event) override;
-
-private:
-    QTextBlockFormat lineFormat() const;
-    void applyLineHeight();
-
-    // Texts up to this many lines get the classic line height.
-    static constexpr int SpacedLineLimit = 2000;
-    bool spaced_ = true;
 };
 
 } // namespace plat

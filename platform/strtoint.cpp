@@ -6,7 +6,7 @@ namespace plat {
 
 namespace {
 
-// Only ASCII digits count: QChar::isDigit() would also let Arabic-Indic or
+// Only ASCII digits count: a Unicode digit test would also let Arabic-Indic or
 // fullwidth digits through, which the learner must see rejected.
 int decimalDigit(char16_t c)
 {
@@ -26,30 +26,30 @@ int hexDigit(char16_t c)
 
 } // namespace
 
-std::optional<std::int32_t> tryStrToInt(const QString &text)
+std::optional<std::int32_t> tryStrToInt(std::u16string_view text)
 {
-    const qsizetype n = text.size();
-    qsizetype pos = 0;
+    const std::size_t n = text.size();
+    std::size_t pos = 0;
 
     // Only U+0020 is skipped, and only in front; a tab is an ordinary bad char.
-    while (pos < n && text.at(pos).unicode() == u' ')
+    while (pos < n && text[pos] == u' ')
         ++pos;
 
     bool negative = false;
-    if (pos < n && (text.at(pos).unicode() == u'+' || text.at(pos).unicode() == u'-')) {
-        negative = text.at(pos).unicode() == u'-';
+    if (pos < n && (text[pos] == u'+' || text[pos] == u'-')) {
+        negative = text[pos] == u'-';
         ++pos;
     }
     if (pos >= n)
         return std::nullopt;
 
-    const char16_t first = text.at(pos).unicode();
+    const char16_t first = text[pos];
     bool hex = false;
     if (first == u'$' || first == u'x' || first == u'X') {
         hex = true;
         pos += 1;
     } else if (first == u'0' && pos + 1 < n
-               && (text.at(pos + 1).unicode() == u'x' || text.at(pos + 1).unicode() == u'X')) {
+               && (text[pos + 1] == u'x' || text[pos + 1] == u'X')) {
         hex = true;
         pos += 2;
     }
@@ -65,7 +65,7 @@ std::optional<std::int32_t> tryStrToInt(const QString &text)
     std::uint64_t magnitude = 0;
     bool tooLarge = false;
     for (; pos < n; ++pos) {
-        const char16_t c = text.at(pos).unicode();
+        const char16_t c = text[pos];
         const int d = hex ? hexDigit(c) : decimalDigit(c);
         if (d < 0)
             return std::nullopt;
@@ -94,11 +94,11 @@ std::optional<std::int32_t> tryStrToInt(const QString &text)
     return std::int32_t(magnitude);
 }
 
-std::int32_t strToInt(const QString &text)
+std::int32_t strToInt(std::u16string_view text)
 {
     if (auto value = tryStrToInt(text))
         return *value;
-    throw ConvertError(QStringLiteral("''%1'' is not a valid integer value").arg(text));
+    throw ConvertError(u"''" + String(text) + u"'' is not a valid integer value");
 }
 
 } // namespace plat

@@ -1,161 +1,110 @@
 #include "platform/textfile.h"
 
-#include "platform/errors.h"
-
-#include <QDir>
-#include <QFile>
-#include <QStringDecoder>
-
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include "platform/files.h"
 
 namespace plat {
 
 namespace {
 
+enum class Encoding { SystemCodePage, Utf8, Utf16LE, Utf16BE };
+
 struct Mark {
-    const char *bytes;
-    qsizetype size;
-    QStringConverter::Encoding encoding;
+    std::string_view bytes;
+    Encoding encoding;
 };
 
-constexpr Mark kMarks[] = {
-    {"\xEF\xBB\xBF", 3, QStringConverter::Utf8},
-    {"\xFF\xFE", 2, QStringConverter::Utf16LE},
-    {"\xFE\xFF", 2, QStringConverter::Utf16BE},
+constexpr Mark Marks[] = {
+    {"\xEF\xBB\xBF", Encoding::Utf8},
+    {"\xFF\xFE", Encoding::Utf16LE},
+    {"\xFE\xFF", Encoding::Utf16BE},
 };
 
-QString decodeText(const QByteArray &bytes)
+constexpr char16_t Replacement = 0xFFFD;
+
+// Units as they come, lone surrogates included; a lone last byte is one
+// U+FFFD.
+String decodeUtf16(std::string_view bytes, bool bigEndian)
 {
-    QStringConverter::Encoding encoding = QStringConverter::System;
-    qsizetype skip = 0;
-    for (const Mark &mark : kMarks) {
-        if (bytes.startsWith(QByteArrayView(mark.bytes, mark.size))) {
-            encoding = mark.encoding;
-            skip = mark.size;
-            break;
-        }
+    String text;
+    text.reserve(bytes.size() / 2 + 1);
+    std::size_t n = 0;
+    for (; n + 1 < bytes.size(); n += 2) {
+        const auto first = static_cast<unsigned char>(bytes[n]);
+        const auto second = static_cast<unsigned char>(bytes[n + 1]);
+        text.push_back(static_cast<char16_t>(bigEndian ? (first << 8 | second)
+                                                       : (second << 8 | first)));
     }
-    QByteArrayView body = QByteArrayView(bytes).sliced(skip);
-    // Qt's UTF-16 decoder drops a lone last byte in some states and keeps it
-    // in others; cut it off here so it always shows as one U+FFFD.
-    const bool utf16 = encoding == QStringConverter::Utf16LE || encoding == QStringConverter::Utf16BE;
-    bool oddByte = false;
-    if (utf16 && body.size() % 2 != 0) {
-        body.chop(1);
-        oddByte = true;
-    }
-    // Stateless: a UTF-8 sequence cut off at the end of the file becomes
-    // U+FFFD instead of vanishing silently. ConvertInitialBom: only the one
-    // mark consumed above is dropped, a second one right after it is text.
-    QStringDecoder decoder(encoding, QStringDecoder::Flag::Stateless
-                                         | QStringDecoder::Flag::ConvertInitialBom);
-    QString text = decoder.decode(body);
-    if (oddByte)
-        text.append(QChar(QChar::ReplacementCharacter));
-    const qsizetype nul = text.indexOf(QChar(u'\0'));
-    if (nul >= 0)
-        text.truncate(nul);
+    if (n < bytes.size())
+        text.push_back(Replacement);
     return text;
 }
 
-QStringList splitLines(const QString &text)
+String decodeBody(std::string_view bytes, CodePageDecoder systemCodePage)
 {
-    QStringList lines;
-    qsizetype start = 0;
-    const qsizetype n = text.size();
-    for (qsizetype pos = 0; pos < n; ++pos) {
-        const QChar c = text.at(pos);
+    Encoding encoding = Encoding::SystemCodePage;
+    for (const Mark &mark : Marks) {
+        if (bytes.starts_with(mark.bytes)) {
+            encoding = mark.encoding;
+            // Only this one mark is dropped; a second one right after it is text.
+            bytes.remove_prefix(mark.bytes.size());
+            break;
+        }
+    }
+    String text;
+    switch (encoding) {
+    case Encoding::SystemCodePage:
+        text = systemCodePage(bytes);
+        break;
+    case Encoding::Utf8:
+        text = fromUtf8(bytes);
+        break;
+    case Encoding::Utf16LE:
+    case Encoding::Utf16BE:
+        text = decodeUtf16(bytes, encoding == Encoding::Utf16BE);
+        break;
+    }
+    const std::size_t nul = text.find(u'\0');
+    if (nul != String::npos)
+        text.resize(nul);
+    return text;
+}
+
+StringList splitLines(const String &text)
+{
+    StringList lines;
+    std::size_t start = 0;
+    const std::size_t n = text.size();
+    for (std::size_t pos = 0; pos < n; ++pos) {
+        const char16_t c = text[pos];
         if (c != u'\r' && c != u'\n')
             continue;
-        lines.append(text.sliced(start, pos - start));
-        if (c == u'\r' && pos + 1 < n && text.at(pos + 1) == u'\n')
+        lines.push_back(text.substr(start, pos - start));
+        if (c == u'\r' && pos + 1 < n && text[pos + 1] == u'\n')
             ++pos;
         start = pos + 1;
     }
     // A terminator at the very end closes the last line rather than opening
     // an empty one.
     if (start < n)
-        lines.append(text.sliced(start));
+        lines.push_back(text.substr(start));
     return lines;
 }
 
-// The system's wording, without the trailing punctuation that the error box
-// would otherwise double.
-QString describeError(int code)
-{
-    QString reason = QString::fromLocal8Bit(std::strerror(code));
-    while (!reason.isEmpty()) {
-        const QChar last = reason.back();
-        if (last != u'.' && last != u' ' && last != u'\r' && last != u'\n')
-            break;
-        reason.chop(1);
-    }
-    return reason;
-}
-
-[[noreturn]] void failOpen(const QString &path, int code)
-{
-    throw FileOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(path, describeError(code)));
-}
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() { ::close(fd_); }
-    FileDescriptor(const FileDescriptor &) = delete;
-    FileDescriptor &operator=(const FileDescriptor &) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
 } // namespace
 
-QStringList decodeTextLines(const QByteArray &bytes)
+StringList decodeTextLines(std::string_view bytes, CodePageDecoder systemCodePage)
 {
-    return splitLines(decodeText(bytes));
+    return splitLines(decodeBody(bytes, systemCodePage));
 }
 
-QStringList loadTextFileLines(const QString &fileName)
+StringList decodeTextLines(std::string_view bytes)
 {
-    const QString path = QDir::cleanPath(QDir::current().absoluteFilePath(fileName));
+    return decodeTextLines(bytes, &plat::systemCodePage);
+}
 
-    // POSIX calls rather than QFile, so that the reason in the message is the
-    // system's own wording for the failing call.
-    int fd;
-    do {
-        fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0)
-        failOpen(path, errno);
-    const FileDescriptor file(fd);
-
-    // A folder opens fine for reading here, yet it is no text file.
-    struct stat info;
-    if (::fstat(file.get(), &info) != 0)
-        failOpen(path, errno);
-    if (S_ISDIR(info.st_mode))
-        failOpen(path, EISDIR);
-
-    QByteArray bytes;
-    char buffer[16384];
-    for (;;) {
-        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
-        if (got == 0)
-            break;
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            failOpen(path, errno);
-        }
-        bytes.append(buffer, got);
-    }
-    return decodeTextLines(bytes);
+StringList loadTextFileLines(const String &fileName)
+{
+    return decodeTextLines(readFile(fileName));
 }
 
 } // namespace plat

@@ -1,19 +1,23 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
-#include <QStringList>
+#include "platform/types.h"
+
+#include <string_view>
 
 namespace plat {
 
 // Decodes a text file's bytes into lines: the byte-order mark chooses UTF-8,
-// UTF-16 LE or UTF-16 BE, otherwise the system code page (UTF-8 on Linux);
-// CR LF, LF and CR end lines; the text ends at a NUL character.
-QStringList decodeTextLines(const QByteArray &bytes);
+// UTF-16 LE or UTF-16 BE, otherwise the system code page (systemCodePage,
+// from platform/files.h); invalid sequences become U+FFFD; CR LF, LF and CR
+// end lines; the text ends at a NUL character.
+StringList decodeTextLines(std::string_view bytes);
 
-// Reads a file named relative to the working directory and decodes it.
-// Raises FileOpenError "Cannot open file "<full path>". <system's reason>"
-// when the file is missing, unreadable or a folder.
-QStringList loadTextFileLines(const QString &fileName);
+// The same with the system code page given, for tests and other platforms.
+using CodePageDecoder = String (*)(std::string_view bytes);
+StringList decodeTextLines(std::string_view bytes, CodePageDecoder systemCodePage);
+
+// Reads a file named relative to the working directory (readFile) and
+// decodes it.
+StringList loadTextFileLines(const String &fileName);
 
 } // namespace plat

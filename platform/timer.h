@@ -1,36 +1,33 @@
 #pragma once
 
-#include <QObject>
-#include <QTimer>
-#include <functional>
+#include "platform/component.h"
+
+#include <memory>
 
 namespace plat {
 
 // A timer that ticks while it is enabled and has a handler. Switching it on
 // from off starts a fresh countdown; switching on what is already on changes
 // nothing. A tick that falls due during other work arrives once, afterwards.
-class Timer : public QObject {
-    Q_OBJECT
+// Ticks run through Application::dispatch.
+class Timer : public Component {
 public:
-    explicit Timer(QObject *parent = nullptr);
+    struct Impl;
 
-    int interval() const { return interval_; }
+    explicit Timer(Component *owner);
+    ~Timer() override;
+
+    int interval() const;
     void setInterval(int ms);
-    bool enabled() const { return enabled_; }
+    bool enabled() const;
     void setEnabled(bool on);
-    void setOnTimer(std::function<void(QObject *sender)> handler);
+    // Binding a handler starts the countdown (if enabled).
+    void setOnTimer(NotifyEvent handler);
 
-    // Whether a countdown is running now.
-    bool isCounting() const { return timer_.isActive(); }
-    int remainingMs() const { return timer_.remainingTime(); }
+    Impl *impl() const { return impl_.get(); }
 
 private:
-    void update();
-
-    QTimer timer_;
-    int interval_ = 1000;
-    bool enabled_ = true;
-    std::function<void(QObject *)> onTimer_;
+    std::unique_ptr<Impl> impl_;
 };
 
 } // namespace plat

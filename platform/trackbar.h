@@ -1,50 +1,29 @@
 #pragma once
 
-#include <QSlider>
-#include <functional>
+#include "platform/control.h"
 
 namespace plat {
 
-// A horizontal track bar with the rules the range handlers depend on:
+// A horizontal track bar with ticks below, line size 1 and page size 2, and
+// the rules the range handlers depend on:
 // - a minimum above the maximum (or a maximum below the minimum) is ignored;
-// - any setting clamps the position, and a changed position fires OnChange
+// - any setting clamps the position, and a changed position fires onChange
 //   at once, before the setter returns, with the new range in force;
-// - every scroll notification from the user fires OnChange, changed or not,
+// - every scroll notification from the user fires onChange, changed or not,
 //   and the end of a drag or key press fires it once more.
-class TrackBar : public QSlider {
-    Q_OBJECT
+class TrackBar : public Control {
 public:
-    explicit TrackBar(QWidget *parent = nullptr);
+    explicit TrackBar(Container *parent);
+    ~TrackBar() override;
 
-    int Min() const { return minimum(); }
-    int Max() const { return maximum(); }
-    int Position() const { return value(); }
+    int Min() const;
+    int Max() const;
+    int Position() const;
     void setMin(int value);
     void setMax(int value);
     void setPosition(int value);
 
-    std::function<void(QObject *sender)> onChange;
-
-signals:
-    // Emitted each time the change event fires, just before its handler runs.
-    void changeFired();
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void wheelEvent(QWheelEvent *event) override;
-
-private:
-    void fireChange();
-    void flushUserNotification();
-
-    bool actionPending_ = false;
-    bool actionSeen_ = false;
-    bool keyScrolling_ = false;
-    bool mouseScrolling_ = false;
+    NotifyEvent onChange;
 };
 
 } // namespace plat

@@ -17,9 +17,11 @@ stpole_install_packages() {
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# Build: compiler, CMake, Ninja, Qt 6 Widgets. Run: the Tahoma-compatible face
-# from Wine's fonts, Liberation (stands in for Courier New), DejaVu.
+# Build: compiler, CMake, Ninja, Qt 6 Widgets, utfcpp (UTF-8 decoding in the
+# toolkit-free core), doctest (the core's tests). Run: the Tahoma-compatible
+# face from Wine's fonts, Liberation (stands in for Courier New), DejaVu.
 STPOLE_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev
+    libutfcpp-dev doctest-dev
     libbenchmark-dev dpkg-dev fonts-wine fonts-liberation fonts-dejavu-core)
 # Tests: a real X server and the tools that drive and read it (the end-to-end
 # test is a Python 3 script on the standard library); clang with its runtime
@@ -27,10 +29,12 @@ STPOLE_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev
 STPOLE_TEST_PACKAGES=(xvfb xdotool xclip x11-utils imagemagick xauth libx11-6 python3
     clang libclang-rt-dev valgrind)
 # The Windows build (packaging/windows/build.sh): MinGW-w64 for 64-bit
-# Windows, the icon made from the SVG (rsvg-convert, icotool), the zip and
-# the NSIS installer.
-STPOLE_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 cmake ninja-build librsvg2-bin icoutils zip nsis)
-# Its tests: the 64-bit Wine with its Tahoma-compatible fonts, unzip and
-# MinGW's objdump for the packages, and the X tools of the end-to-end test.
-STPOLE_WINDOWS_TEST_PACKAGES=(wine wine64 fonts-wine unzip binutils-mingw-w64-x86-64 xvfb xauth
-    xdotool xclip imagemagick libx11-6 python3)
+# Windows, the header-only utfcpp it compiles the core with, the icon made
+# from the SVG (rsvg-convert, icotool), the zip and the NSIS installer.
+STPOLE_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 cmake ninja-build libutfcpp-dev librsvg2-bin icoutils
+    zip nsis)
+# Its tests: doctest, the 64-bit Wine with its Tahoma-compatible fonts,
+# unzip and MinGW's objdump for the packages, and the X tools of the
+# end-to-end test.
+STPOLE_WINDOWS_TEST_PACKAGES=(doctest-dev wine wine64 fonts-wine unzip binutils-mingw-w64-x86-64
+    xvfb xauth xdotool xclip imagemagick libx11-6 python3)

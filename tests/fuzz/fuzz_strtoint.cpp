@@ -13,8 +13,6 @@
 #include "platform/errors.h"
 #include "platform/strtoint.h"
 
-#include <QString>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -103,21 +101,21 @@ const char16_t Alphabet[] = {
     u'\xD800',  // lone surrogate
 };
 
-QString textOf(const std::uint8_t *data, std::size_t size)
+std::u16string textOf(const std::uint8_t *data, std::size_t size)
 {
     const int mode = data[0] % 3;
     ++data;
     --size;
     if (mode == 0)
-        return QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
-    QString text;
+        return plat::fromUtf8(std::string_view(reinterpret_cast<const char *>(data), size));
+    std::u16string text;
     if (mode == 1) {
         for (std::size_t n = 0; n + 1 < size; n += 2)
-            text.append(QChar(char16_t(data[n] | (data[n + 1] << 8))));
+            text.push_back(char16_t(data[n] | (data[n + 1] << 8)));
         return text;
     }
     for (std::size_t n = 0; n < size; ++n)
-        text.append(QChar(Alphabet[data[n] % (sizeof Alphabet / sizeof Alphabet[0])]));
+        text.push_back(Alphabet[data[n] % (sizeof Alphabet / sizeof Alphabet[0])]);
     return text;
 }
 
@@ -129,14 +127,14 @@ void printOptional(const char *what, const std::optional<std::int32_t> &v)
         std::fprintf(stderr, "%s: rejected\n", what);
 }
 
-[[noreturn]] void mismatch(const QString &text, const char *why,
+[[noreturn]] void mismatch(const std::u16string &text, const char *why,
                            const std::optional<std::int32_t> &got,
                            const std::optional<std::int32_t> &want)
 {
     std::fprintf(stderr, "MISMATCH (%s) for text of %lld UTF-16 units:", why,
                  static_cast<long long>(text.size()));
-    for (QChar c : text)
-        std::fprintf(stderr, " %04X", unsigned(c.unicode()));
+    for (char16_t c : text)
+        std::fprintf(stderr, " %04X", unsigned(c));
     std::fprintf(stderr, "\n");
     printOptional("tryStrToInt", got);
     printOptional("reference", want);
@@ -149,9 +147,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     if (size == 0)
         return 0;
-    const QString text = textOf(data, size);
-    const std::u16string units(reinterpret_cast<const char16_t *>(text.utf16()),
-                               std::size_t(text.size()));
+    const std::u16string text = textOf(data, size);
+    const std::u16string &units = text;
 
     const std::optional<std::int32_t> got = plat::tryStrToInt(text);
     const std::optional<std::int32_t> want = referenceParse(units);
@@ -165,12 +162,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     } catch (const plat::ConvertError &e) {
         if (got)
             mismatch(text, "strToInt rejects", std::nullopt, got);
-        if (e.message() != QStringLiteral("''") + text + QStringLiteral("'' is not a valid integer value"))
+        if (e.message() != u"''" + text + u"'' is not a valid integer value")
             mismatch(text, "message", std::nullopt, got);
     }
 
     // Whatever is accepted prints back to the same value.
-    if (got && plat::tryStrToInt(QString::number(*got)) != got)
-        mismatch(text, "round trip", plat::tryStrToInt(QString::number(*got)), got);
+    if (got && plat::tryStrToInt(plat::toString(*got)) != got)
+        mismatch(text, "round trip", plat::tryStrToInt(plat::toString(*got)), got);
     return 0;
 }

@@ -12,16 +12,14 @@
 // 1 UTF-8, 2 UTF-16 LE, 3 UTF-16 BE. Seed files start with '0' (no mark).
 #include "platform/textfile.h"
 
-#include <QByteArray>
-#include <QStringList>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
-[[noreturn]] void fail(const char *why, qsizetype detail)
+[[noreturn]] void fail(const char *why, std::size_t detail)
 {
     std::fprintf(stderr, "VIOLATION: %s (%lld)\n", why, static_cast<long long>(detail));
     std::abort();
@@ -33,31 +31,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     if (size == 0)
         return 0;
-    static const QByteArray marks[] = {QByteArray(), QByteArray("\xEF\xBB\xBF"),
-                                       QByteArray("\xFF\xFE"), QByteArray("\xFE\xFF")};
+    static const std::string marks[] = {"", "\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"};
     const int choice = data[0] % 4;
-    const QByteArray body(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
-    const QByteArray bytes = marks[choice] + body;
+    const std::string body(reinterpret_cast<const char *>(data + 1), size - 1);
+    const std::string bytes = marks[choice] + body;
 
-    const QStringList lines = plat::decodeTextLines(bytes);
+    const plat::StringList lines = plat::decodeTextLines(bytes);
 
     // The body after the mark that was chosen. Without a chosen mark the body
     // may itself start with one, which the decoder then takes as the mark.
-    qsizetype bodySize = body.size();
+    std::size_t bodySize = body.size();
     bool utf16 = choice >= 2;
     if (choice == 0) {
-        if (body.startsWith("\xEF\xBB\xBF")) {
+        if (body.starts_with("\xEF\xBB\xBF")) {
             bodySize -= 3;
-        } else if (body.startsWith("\xFF\xFE") || body.startsWith("\xFE\xFF")) {
+        } else if (body.starts_with("\xFF\xFE") || body.starts_with("\xFE\xFF")) {
             bodySize -= 2;
             utf16 = true;
         }
     }
-    const qsizetype maxUnits = utf16 ? (bodySize + 1) / 2 : bodySize;
+    const std::size_t maxUnits = utf16 ? (bodySize + 1) / 2 : bodySize;
 
-    qsizetype units = 0;
-    for (const QString &line : lines) {
-        for (QChar c : line) {
+    std::size_t units = 0;
+    for (const std::u16string &line : lines) {
+        for (char16_t c : line) {
             if (c == u'\r' || c == u'\n')
                 fail("line end inside a line", line.size());
             if (c == u'\0')
@@ -65,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         }
         units += line.size();
     }
-    if (!lines.isEmpty())
+    if (!lines.empty())
         units += lines.size() - 1; // at least one terminator between two lines
     if (units > maxUnits)
         fail("more text than the bytes allow", units - maxUnits);

@@ -18,6 +18,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using testing::q;
+using testing::u;
+using testing::widget;
+
 using testing::GuiFixture;
 
 namespace {
@@ -128,7 +132,6 @@ Q_DECLARE_METATYPE(BadFile)
 class TestBadFiles : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { testing::initGuiTests(); }
 
     void instructionsFile_data() { addRows(); }
     void instructionsFile();
@@ -187,7 +190,7 @@ void TestBadFiles::instructionsFile()
     bool made = false;
     std::unique_ptr<ActAsOrdinaryUser> user;
     options.beforeCreate = [&](TForm1 &) {
-        made = makeFile(Unit1::InstructionsFile, file);
+        made = makeFile(q(Unit1::InstructionsFile), file);
         user = std::make_unique<ActAsOrdinaryUser>(file.shape == Shape::Unreadable);
     };
     GuiFixture f(options);
@@ -197,25 +200,25 @@ void TestBadFiles::instructionsFile()
     if (file.shape == Shape::Unreadable && !unreadableWorks)
         QSKIP("running as root and cannot act as an ordinary user");
     TForm1 *form = f.form();
-    QVERIFY(form->isVisible());
+    QVERIFY(widget(form)->isVisible());
 
     if (reason.isEmpty()) {
         QCOMPARE(f.errors.size(), 0);
-        QCOMPARE(form->Memo2->lines(), lines);
+        QCOMPARE(widget(form->Memo2)->lines(), lines);
         // Start-up went on to the end: the full range and its listing.
         QCOMPARE(form->TrackBar2->Position(), 10);
     } else {
         QCOMPARE(f.errors.size(), 1);
         QCOMPARE(f.errors[0].message,
-                 QStringLiteral("Cannot open file \"%1\". %2.").arg(fullPath(Unit1::InstructionsFile), reason));
-        QCOMPARE(form->Memo2->text(), QStringLiteral("Memo2"));
+                 QStringLiteral("Cannot open file \"%1\". %2.").arg(fullPath(q(Unit1::InstructionsFile)), reason));
+        QCOMPARE(widget(form->Memo2)->toPlainText(), QStringLiteral("Memo2"));
         QCOMPARE(form->TrackBar2->Position(), 0);
     }
 
     // The program goes on: a zero fill runs on whatever range there is.
-    QTest::mouseClick(form->Button24, Qt::LeftButton);
-    QCOMPARE(form->Memo1->lines(),
-             listing::zeroFill(form->TrackBar1->Position(), form->TrackBar2->Position()));
+    QTest::mouseClick(widget(form->Button24), Qt::LeftButton);
+    QCOMPARE(widget(form->Memo1)->lines(),
+             q(listing::zeroFill(form->TrackBar1->Position(), form->TrackBar2->Position())));
     QCOMPARE(f.errors.size(), reason.isEmpty() ? 0 : 1);
 }
 
@@ -229,33 +232,33 @@ void TestBadFiles::helpFile()
     options.help = false;
     GuiFixture f(options);
     TForm1 *form = f.form();
-    QVERIFY(makeFile(Unit1::HelpFile, file));
-    const QStringList before = form->Memo1->lines();
+    QVERIFY(makeFile(q(Unit1::HelpFile), file));
+    const QStringList before = widget(form->Memo1)->lines();
 
     bool unreadableWorks = false;
     {
         ActAsOrdinaryUser user(file.shape == Shape::Unreadable);
         unreadableWorks = user.unreadableWorks();
-        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QTest::mouseClick(widget(form->Button1), Qt::LeftButton);
     }
     if (file.shape == Shape::Unreadable && !unreadableWorks)
         QSKIP("running as root and cannot act as an ordinary user");
 
-    QCOMPARE(form->Label4->caption(), Unit1::HelpHeading);
+    QCOMPARE(widget(form->Label4)->caption(), q(Unit1::HelpHeading));
     if (reason.isEmpty()) {
         QCOMPARE(f.errors.size(), 0);
-        QCOMPARE(form->Memo1->lines(), lines);
+        QCOMPARE(widget(form->Memo1)->lines(), lines);
     } else {
         QCOMPARE(f.errors.size(), 1);
         QCOMPARE(f.errors[0].message,
-                 QStringLiteral("Cannot open file \"%1\". %2.").arg(fullPath(Unit1::HelpFile), reason));
-        QCOMPARE(form->Memo1->lines(), before);
+                 QStringLiteral("Cannot open file \"%1\". %2.").arg(fullPath(q(Unit1::HelpFile)), reason));
+        QCOMPARE(widget(form->Memo1)->lines(), before);
     }
 
     // The program goes on: a read shows its listing and the normal heading.
-    QTest::mouseClick(form->readButton(2), Qt::LeftButton);
-    QCOMPARE(form->Memo1->lines(), listing::readCell(0, 10, 2));
-    QCOMPARE(form->Label4->caption(), Unit1::FragmentHeading);
+    QTest::mouseClick(widget(form->readButton(2)), Qt::LeftButton);
+    QCOMPARE(widget(form->Memo1)->lines(), q(listing::readCell(0, 10, 2)));
+    QCOMPARE(widget(form->Label4)->caption(), q(Unit1::FragmentHeading));
 }
 
 // A large file in both places (50 MB unless STPOLE_LARGE_FILE_MB says
@@ -276,23 +279,23 @@ void TestBadFiles::largeFiles()
     options.help = false;
     QElapsedTimer clock;
     options.beforeCreate = [&](TForm1 &) {
-        QVERIFY(makeFile(Unit1::InstructionsFile, BadFile{Shape::Bytes, bytes}));
+        QVERIFY(makeFile(q(Unit1::InstructionsFile), BadFile{Shape::Bytes, bytes}));
         clock.start();
     };
     GuiFixture f(options);
     qInfo("%lld bytes, %d lines: start-up with them as instructions %lld ms",
           static_cast<long long>(bytes.size()), lineCount, static_cast<long long>(clock.elapsed()));
     TForm1 *form = f.form();
-    QVERIFY(makeFile(Unit1::HelpFile, BadFile{Shape::Bytes, bytes}));
+    QVERIFY(makeFile(q(Unit1::HelpFile), BadFile{Shape::Bytes, bytes}));
     clock.restart();
-    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QTest::mouseClick(widget(form->Button1), Qt::LeftButton);
     qInfo("help click with them %lld ms", static_cast<long long>(clock.elapsed()));
 
     QVERIFY(f.errors.isEmpty());
-    checkLines(form->Memo2->lines());
-    checkLines(form->Memo1->lines());
-    QTest::mouseClick(form->Button24, Qt::LeftButton);
-    QCOMPARE(form->Memo1->lines(), listing::zeroFill(0, 10));
+    checkLines(widget(form->Memo2)->lines());
+    checkLines(widget(form->Memo1)->lines());
+    QTest::mouseClick(widget(form->Button24), Qt::LeftButton);
+    QCOMPARE(widget(form->Memo1)->lines(), q(listing::zeroFill(0, 10)));
 }
 
 QTEST_MAIN(TestBadFiles)

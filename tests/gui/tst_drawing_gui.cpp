@@ -8,6 +8,10 @@
 #include <QFontInfo>
 #include <QtTest>
 
+using testing::q;
+using testing::u;
+using testing::widget;
+
 // The chart, the data-flow figure, the help button and the banner on the
 // real window: what the handlers draw, where it shows and when it goes.
 namespace {
@@ -57,12 +61,12 @@ bool isBlue(QColor c)
 
 QImage screen(TForm1 *form)
 {
-    return form->grab().toImage();
+    return widget(form)->grab().toImage();
 }
 
 bool layerIsEmpty(TForm1 *form)
 {
-    const QImage layer = form->canvasLayer();
+    const QImage layer = widget(form)->canvasLayer();
     for (int y = 0; y < layer.height(); ++y)
         for (int x = 0; x < layer.width(); ++x)
             if (qAlpha(layer.pixel(x, y)) != 0)
@@ -70,8 +74,9 @@ bool layerIsEmpty(TForm1 *form)
     return true;
 }
 
-void click(QWidget *button)
+void click(plat::Button *control)
 {
+    QWidget *button = widget(control);
     QVERIFY(button->isVisible());
     QTest::mouseClick(button, Qt::LeftButton);
 }
@@ -125,15 +130,15 @@ void TestDrawingGui::chartShowsAWrittenValue()
     testing::GuiFixture fx;
     TForm1 *form = fx.form();
     form->Timer2Timer(form);
-    QVERIFY(titleInk(form->Image1->bitmap()) > 0);
+    QVERIFY(titleInk(widget(form->Image1)->bitmap()) > 0);
 
-    form->Edit14->setText(input);
+    widget(form->Edit14)->setText(input);
     click(form->writeButton(k));
     QVERIFY(fx.errors.isEmpty());
     QCOMPARE(QString::number(Unit1::vars.Pole[k]), input);
 
     // Redrawn at once, without the title.
-    QImage chart = form->Image1->bitmap();
+    QImage chart = widget(form->Image1)->bitmap();
     QCOMPARE(chart.size(), QSize(178, 156));
     QCOMPARE(titleInk(chart), 0);
     const int mid = 14 * k + 16;
@@ -147,7 +152,7 @@ void TestDrawingGui::chartShowsAWrittenValue()
 
     // The next tick brings the title back over the same chart.
     form->Timer2Timer(form);
-    chart = form->Image1->bitmap();
+    chart = widget(form->Image1)->bitmap();
     QVERIFY(titleInk(chart) > 0);
     QCOMPARE(chart.pixelColor(mid, lastRow), BarFill);
 }
@@ -158,17 +163,17 @@ void TestDrawingGui::titleTickTurnsLabelsBlack()
     TForm1 *form = fx.form();
     // Before the first tick the labels take the canvas's own text colour;
     // a green one stands for a system whose window text is not black.
-    form->Image1->canvas().fontColor = QColor(0, 160, 0);
+    form->Image1->canvas().font.color = plat::qt::fromQ(QColor(0, 160, 0));
     DrawBarChart();
-    QVERIFY(greenInk(labelInk(form->Image1->bitmap(), 4)));
+    QVERIFY(greenInk(labelInk(widget(form->Image1)->bitmap(), 4)));
 
     // The tick's own chart still has the old colour; the title leaves the
     // font black for every chart after it.
     form->Timer2Timer(form);
-    QCOMPARE(form->Image1->canvas().fontColor, Black);
-    QVERIFY(greenInk(labelInk(form->Image1->bitmap(), 4)));
+    QCOMPARE(q(form->Image1->canvas().font.color), Black);
+    QVERIFY(greenInk(labelInk(widget(form->Image1)->bitmap(), 4)));
     DrawBarChart();
-    const QSet<QRgb> ink = labelInk(form->Image1->bitmap(), 4);
+    const QSet<QRgb> ink = labelInk(widget(form->Image1)->bitmap(), 4);
     QVERIFY(!ink.isEmpty());
     QVERIFY(!greenInk(ink));
     for (QRgb c : ink)
@@ -186,7 +191,7 @@ void TestDrawingGui::chartFollowsTheTrackBars()
     QCOMPARE(form->TrackBar1->Position(), 3);
     QCOMPARE(form->TrackBar2->Position(), 5);
 
-    const QImage chart = form->Image1->bitmap();
+    const QImage chart = widget(form->Image1)->bitmap();
     for (int k = 0; k <= 10; ++k) {
         const bool inside = k >= 3 && k <= 5;
         QCOMPARE(!labelInk(chart, k).isEmpty(), inside);
@@ -201,19 +206,19 @@ void TestDrawingGui::figureShowsOnlyBetweenControls()
 {
     testing::GuiFixture fx;
     TForm1 *form = fx.form();
-    QCOMPARE(form->GroupBox4->geometry(), QRect(202, 260, 81, 297));
-    QCOMPARE(form->GroupBox2->x(), 350);
+    QCOMPARE(widget(form->GroupBox4)->geometry(), QRect(202, 260, 81, 297));
+    QCOMPARE(widget(form->GroupBox2)->x(), 350);
 
     plat::Random::instance().seed(4242);
     const int nextInput = plat::random(100);
     plat::Random::instance().seed(4242);
     form->Timer1Timer(form);
-    QCOMPARE(form->Edit14->text(), QString::number(nextInput));
+    QCOMPARE(widget(form->Edit14)->text(), QString::number(nextInput));
     QVERIFY(!form->Timer1->enabled());
     QCOMPARE(Unit1::vars.i, 11);
 
     const QImage shot = screen(form);
-    const QImage layer = form->canvasLayer();
+    const QImage layer = widget(form)->canvasLayer();
     // The risers, 3 pixels wide, in the gaps between the groups.
     for (int y : {300, 330, 500}) {
         for (int x : {309, 310, 311, 669, 670, 671})
@@ -243,8 +248,8 @@ void TestDrawingGui::helpDrawsWithThePenOfTheMoment()
     TForm1 *form = fx.form();
     // Held back, Timer1 has not ticked yet: the pen is the thin black one.
     form->Timer1->setEnabled(false);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
+    widget(form)->show();
+    QVERIFY(QTest::qWaitForWindowExposed(widget(form)));
 
     click(form->Button1);
     QImage shot = screen(form);
@@ -254,9 +259,9 @@ void TestDrawingGui::helpDrawsWithThePenOfTheMoment()
 
     // From the first tick on the pen is blue and 3 wide, for the help too.
     form->Timer1Timer(form);
-    form->hide();
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form));
+    widget(form)->hide();
+    widget(form)->show();
+    QVERIFY(QTest::qWaitForWindowExposed(widget(form)));
     QVERIFY(layerIsEmpty(form));
     click(form->Button1);
     shot = screen(form);
@@ -280,25 +285,25 @@ void TestDrawingGui::figureIsErased()
     form->Timer3->setEnabled(false);
 
     if (how == QLatin1String("draw hidden")) {
-        form->hide();
+        widget(form)->hide();
         form->Timer1Timer(form);
         form->Timer3Timer(form);
-        form->show();
+        widget(form)->show();
     } else {
         form->Timer1Timer(form);
         form->Timer3Timer(form);
         QVERIFY(isBlue(screen(form).pixelColor(310, 300)));
         if (how == QLatin1String("hide")) {
-            form->hide();
-            form->show();
+            widget(form)->hide();
+            widget(form)->show();
         } else {
-            form->showMinimized();
-            QTRY_VERIFY(form->isMinimized());
-            form->showNormal();
-            QTRY_VERIFY(!form->isMinimized());
+            widget(form)->showMinimized();
+            QTRY_VERIFY(widget(form)->isMinimized());
+            widget(form)->showNormal();
+            QTRY_VERIFY(!widget(form)->isMinimized());
         }
     }
-    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QVERIFY(QTest::qWaitForWindowExposed(widget(form)));
     // Figure and banner are gone, and nothing draws them again.
     QVERIFY(layerIsEmpty(form));
     QVERIFY(!isBlue(screen(form).pixelColor(310, 300)));
@@ -311,7 +316,7 @@ void TestDrawingGui::timer1IsOneShotAndAWriteArmsIt()
     TForm1 *form = fx.form();
     form->Timer1Timer(form);
     QVERIFY(!form->Timer1->enabled());
-    QVERIFY(!form->Timer1->isCounting());
+    QVERIFY(!plat::qt::timer(form->Timer1)->isCounting());
 
     // Reads, fills and range changes do not arm it.
     click(form->readButton(2));
@@ -319,23 +324,23 @@ void TestDrawingGui::timer1IsOneShotAndAWriteArmsIt()
     testing::dragThumb(form->TrackBar1, 2);
     QVERIFY(!form->Timer1->enabled());
 
-    form->Edit14->setText(QStringLiteral("55"));
+    widget(form->Edit14)->setText(QStringLiteral("55"));
     click(form->writeButton(3));
     QVERIFY(form->Timer1->enabled());
-    QVERIFY(form->Timer1->isCounting());
-    const int first = form->Timer1->remainingMs();
+    QVERIFY(plat::qt::timer(form->Timer1)->isCounting());
+    const int first = plat::qt::timer(form->Timer1)->remainingMs();
     QVERIFY(first > 0 && first <= 1000);
 
     // A second write goes on with the same countdown.
     QTest::qSleep(40);
     click(form->writeButton(4));
     QCOMPARE(Unit1::vars.Pole[4], 55);
-    QVERIFY(form->Timer1->isCounting());
-    QVERIFY(form->Timer1->remainingMs() < first);
+    QVERIFY(plat::qt::timer(form->Timer1)->isCounting());
+    QVERIFY(plat::qt::timer(form->Timer1)->remainingMs() < first);
 
     form->Timer1Timer(form);
     QVERIFY(!form->Timer1->enabled());
-    QVERIFY(!form->Timer1->isCounting());
+    QVERIFY(!plat::qt::timer(form->Timer1)->isCounting());
 }
 
 // ---------------------------------------------------------------- help
@@ -355,35 +360,35 @@ void TestDrawingGui::help()
     testing::GuiFixture fx(opt);
     TForm1 *form = fx.form();
     form->Timer1->setEnabled(false);
-    const QString before = form->Memo1->text();
+    const QString before = widget(form->Memo1)->toPlainText();
     QVERIFY(!before.isEmpty());
 
     click(form->Button1);
-    QCOMPARE(form->Label4->caption(), QStringLiteral("Nápověda k tématu pole proměnných:"));
-    QVERIFY(qAlpha(form->canvasLayer().pixel(310, 300)) != 0); // the figure comes first
+    QCOMPARE(widget(form->Label4)->caption(), QStringLiteral("Nápověda k tématu pole proměnných:"));
+    QVERIFY(qAlpha(widget(form)->canvasLayer().pixel(310, 300)) != 0); // the figure comes first
 
     const QString path = QFileInfo(fx.workDir()).canonicalFilePath()
         + QStringLiteral("/StPoleNapoveda1.txt");
     if (present) {
         QVERIFY(fx.errors.isEmpty());
-        const QStringList expected = plat::loadTextFileLines(path);
+        const QStringList expected = q(plat::loadTextFileLines(u(path)));
         QVERIFY(expected.size() > 3);
-        QCOMPARE(form->Memo1->lines(), expected);
+        QCOMPARE(widget(form->Memo1)->lines(), expected);
         // Each click reads the file again.
-        form->Memo1->setText(QStringLiteral("changed"));
+        widget(form->Memo1)->replaceText(QStringLiteral("changed"));
         click(form->Button1);
-        QCOMPARE(form->Memo1->lines(), expected);
+        QCOMPARE(widget(form->Memo1)->lines(), expected);
     } else {
         QCOMPARE(fx.errors.size(), 1);
         QCOMPARE(fx.errors.first().message,
                  QStringLiteral("Cannot open file \"%1\". No such file or directory.").arg(path));
-        QCOMPARE(form->Memo1->text(), before);
+        QCOMPARE(widget(form->Memo1)->toPlainText(), before);
     }
 
     // A range change takes the heading and the memo back.
     testing::dragThumb(form->TrackBar1, 1);
-    QCOMPARE(form->Label4->caption(), QStringLiteral("Aktuální fragment programu:"));
-    QCOMPARE(form->Memo1->lines().first(), QStringLiteral("var"));
+    QCOMPARE(widget(form->Label4)->caption(), QStringLiteral("Aktuální fragment programu:"));
+    QCOMPARE(widget(form->Memo1)->lines().first(), QStringLiteral("var"));
 }
 
 // ---------------------------------------------------------------- banner
@@ -394,20 +399,20 @@ void TestDrawingGui::bannerTypesAlongTheBottom()
     TForm1 *form = fx.form();
     form->Timer3->setEnabled(false);
     Unit1::banner = drawing::BannerState{};
-    const QColor face = form->color();
-    const QColor textColour = form->canvas().fontColor;
+    const QColor face = widget(form)->color();
+    const QColor textColour = q(form->canvas().font.color);
 
-    const int top = form->Height() - 51;
+    const int top = form->outerHeight() - 51;
     for (int tick = 1; tick <= 20; ++tick) {
         form->Timer3Timer(form);
         QCOMPARE(Unit1::banner.BannerPos, tick);
-        QCOMPARE(form->canvasLayer().pixelColor(tick * 8, top), face);
-        QCOMPARE(qAlpha(form->canvasLayer().pixel(tick * 8, top - 1)), 0);
+        QCOMPARE(widget(form)->canvasLayer().pixelColor(tick * 8, top), face);
+        QCOMPARE(qAlpha(widget(form)->canvasLayer().pixel(tick * 8, top - 1)), 0);
     }
-    QCOMPARE(Unit1::banner.BannerText, drawing::CreditText);
-    QCOMPARE(form->canvas().fontColor, textColour);
-    QCOMPARE(QFontInfo(form->canvas().font).family(), QStringLiteral("Liberation Mono"));
-    QCOMPARE(form->canvas().font.pixelSize(), form->font().pixelSize());
+    QCOMPARE(q(Unit1::banner.BannerText), q(drawing::CreditText));
+    QCOMPARE(q(form->canvas().font.color), textColour);
+    QCOMPARE(QFontInfo(plat::qt::toQFont(form->canvas().font)).family(), QStringLiteral("Liberation Mono"));
+    QCOMPARE(form->canvas().font.pixelSize, widget(form)->font().pixelSize());
 
     // It shows on the window's surface, and the first letter is inked.
     const QImage shot = screen(form);
@@ -429,8 +434,8 @@ void TestDrawingGui::bannerTypesAlongTheBottom()
     plat::Random::instance().seed(seed);
     form->Timer3Timer(form);
     QCOMPARE(Unit1::banner.BannerPos, 1);
-    QCOMPARE(form->canvas().fontColor, QColor(shade, 0, 0));
-    const QImage layer = form->canvasLayer();
+    QCOMPARE(q(form->canvas().font.color), QColor(shade, 0, 0));
+    const QImage layer = widget(form)->canvasLayer();
     bool red = false;
     for (int y = top; y < top + 11; ++y)
         for (int x = 8; x < 15; ++x) {
@@ -441,9 +446,9 @@ void TestDrawingGui::bannerTypesAlongTheBottom()
 
     // The height is read at every tick.
     form->setOuterSize(800, 500);
-    QTRY_COMPARE(form->Height(), 500);
+    QTRY_COMPARE(form->outerHeight(), 500);
     form->Timer3Timer(form);
-    QCOMPARE(form->canvasLayer().pixelColor(16, 449), face);
+    QCOMPARE(widget(form)->canvasLayer().pixelColor(16, 449), face);
 }
 
 void TestDrawingGui::timersDriveTheDrawings()
@@ -452,8 +457,8 @@ void TestDrawingGui::timersDriveTheDrawings()
     TForm1 *form = fx.form();
     // About a second after start-up: figure, new input, title, banner.
     QTRY_VERIFY(!form->Timer1->enabled());
-    QTRY_VERIFY(titleInk(form->Image1->bitmap()) > 0);
-    QVERIFY(isBlue(form->canvasLayer().pixelColor(310, 300)));
+    QTRY_VERIFY(titleInk(widget(form->Image1)->bitmap()) > 0);
+    QVERIFY(isBlue(widget(form)->canvasLayer().pixelColor(310, 300)));
     QVERIFY(Unit1::banner.BannerPos > 0);
     QVERIFY(fx.errors.isEmpty());
 }

@@ -6,6 +6,10 @@
 #include <QFontMetrics>
 #include <QtTest>
 
+using testing::q;
+using testing::u;
+using testing::widget;
+
 using testing::GuiFixture;
 
 namespace {
@@ -40,16 +44,16 @@ void TestHiDpi::layoutStaysLogical()
 {
     GuiFixture f;
     TForm1 *form = f.form();
-    QCOMPARE(form->size(), QSize(800, 600) - (form->frameGeometry().size() - form->size()));
-    QCOMPARE(form->GroupBox1->geometry(), QRect(450, 260, 81, 297));
-    QCOMPARE(form->valueBox(10)->geometry(), QRect(16, 264, 49, 21));
-    QCOMPARE(form->Image1->size(), QSize(178, 156));
+    QCOMPARE(widget(form)->size(), QSize(800, 600) - (widget(form)->frameGeometry().size() - widget(form)->size()));
+    QCOMPARE(widget(form->GroupBox1)->geometry(), QRect(450, 260, 81, 297));
+    QCOMPARE(widget(form->valueBox(10))->geometry(), QRect(16, 264, 49, 21));
+    QCOMPARE(widget(form->Image1)->size(), QSize(178, 156));
 }
 
 void TestHiDpi::captionsFit()
 {
     GuiFixture f;
-    for (auto *button : f.form()->findChildren<QPushButton *>()) {
+    for (auto *button : widget(f.form())->findChildren<QPushButton *>()) {
         const int text = QFontMetrics(button->font()).horizontalAdvance(button->text());
         QVERIFY2(text + 6 <= button->width(), qPrintable(button->text()));
     }
@@ -59,13 +63,13 @@ void TestHiDpi::drawingsAreCrispAndInPlace()
 {
     GuiFixture f;
     TForm1 *form = f.form();
-    form->Edit14->setText(QStringLiteral("60"));
-    QTest::mouseClick(form->writeButton(4), Qt::LeftButton);
+    widget(form->Edit14)->setText(QStringLiteral("60"));
+    QTest::mouseClick(widget(form->writeButton(4)), Qt::LeftButton);
     form->Timer1Timer(nullptr);
 
-    const QImage hi = form->grab().toImage();
+    const QImage hi = widget(form)->grab().toImage();
     QCOMPARE(hi.devicePixelRatio(), 2.0);
-    const QImage one = renderAtScaleOne(form);
+    const QImage one = renderAtScaleOne(widget(form));
 
     // Solid areas sampled at logical points: same colour at both scales, and
     // both device pixels of a logical pixel agree (no blurring).

@@ -25,6 +25,10 @@
 #include <functional>
 #include <random>
 
+using testing::q;
+using testing::u;
+using testing::widget;
+
 using testing::GuiFixture;
 
 namespace {
@@ -40,7 +44,7 @@ quint64 envNumber(const char *name, quint64 fallback)
 // its mark, CR LF, LF or CR line ends, no line after a final line end.
 QStringList helpFileLines()
 {
-    QFile file(GuiFixture::projectDataDir() + QLatin1Char('/') + Unit1::HelpFile);
+    QFile file(GuiFixture::projectDataDir() + QLatin1Char('/') + q(Unit1::HelpFile));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read the project's help file");
     QByteArray bytes = file.readAll();
@@ -61,12 +65,12 @@ public:
         : f_(fixture), form_(fixture.form()), rng_(seed), seed_(seed), help_(helpFileLines())
     {
         for (plat::TrackBar *bar : {form_->TrackBar1, form_->TrackBar2})
-            connections_ << QObject::connect(bar, &plat::TrackBar::changeFired, [this] { ++changes_; });
+            connections_ << QObject::connect(widget(bar), &plat::qt::TrackBarWidget::changeFired, [this] { ++changes_; });
         // What a normal start leaves.
-        memo_ = listing::declaration(0, 10);
-        heading_ = Unit1::FragmentHeading;
+        memo_ = q(listing::declaration(0, 10));
+        heading_ = q(Unit1::FragmentHeading);
         edit15_ = QStringLiteral("0");
-        edit14_ = form_->Edit14->text();
+        edit14_ = widget(form_->Edit14)->text();
         timer1_ = form_->Timer1->enabled();
     }
     ~Monkey()
@@ -108,10 +112,10 @@ public:
     void keyOn(plat::TrackBar *bar, Qt::Key key)
     {
         const int before = bar->Position();
-        note(QStringLiteral("key %1 on %2 at %3").arg(int(key), 0, 16).arg(bar->objectName()).arg(before));
+        note(QStringLiteral("key %1 on %2 at %3").arg(int(key), 0, 16).arg(q(bar->name())).arg(before));
         const int changes = changes_;
         bar->setFocus();
-        QTest::keyClick(bar, key);
+        QTest::keyClick(widget(bar), key);
         afterTrackBar(changes);
         // The steps a person expects: arrows by 1, page keys by 2, Home and
         // End to the ends; the position stays inside the bar's range.
@@ -128,60 +132,60 @@ public:
         want = std::clamp(want, bar->Min(), bar->Max());
         if (bar->Position() != want)
             stepViolation_ = QStringLiteral("%1 at %2 after key: %3, expected %4")
-                                 .arg(bar->objectName()).arg(before).arg(bar->Position()).arg(want);
+                                 .arg(q(bar->name())).arg(before).arg(bar->Position()).arg(want);
         if (changes_ == changes)
-            stepViolation_ = QStringLiteral("a key on %1 fired no change event").arg(bar->objectName());
+            stepViolation_ = QStringLiteral("a key on %1 fired no change event").arg(q(bar->name()));
     }
 
     void dragTo(plat::TrackBar *bar, int to)
     {
-        note(QStringLiteral("drag %1 from %2 to %3").arg(bar->objectName()).arg(bar->Position()).arg(to));
+        note(QStringLiteral("drag %1 from %2 to %3").arg(q(bar->name())).arg(bar->Position()).arg(to));
         const int changes = changes_;
         testing::dragThumb(bar, to);
         afterTrackBar(changes);
         if (bar->Position() != to)
             stepViolation_ = QStringLiteral("drag of %1 ended at %2, expected %3")
-                                 .arg(bar->objectName()).arg(bar->Position()).arg(to);
+                                 .arg(q(bar->name())).arg(bar->Position()).arg(to);
     }
 
     void pressOn(plat::TrackBar *bar)
     {
         const int before = bar->Position();
-        note(QStringLiteral("press %1 at %2").arg(bar->objectName()).arg(before));
+        note(QStringLiteral("press %1 at %2").arg(q(bar->name())).arg(before));
         const int changes = changes_;
         testing::pressThumb(bar);
         afterTrackBar(changes);
         if (bar->Position() != before)
-            stepViolation_ = QStringLiteral("a press without move moved %1").arg(bar->objectName());
+            stepViolation_ = QStringLiteral("a press without move moved %1").arg(q(bar->name()));
         if (changes_ == changes)
-            stepViolation_ = QStringLiteral("a press on %1 fired no change event").arg(bar->objectName());
+            stepViolation_ = QStringLiteral("a press on %1 fired no change event").arg(q(bar->name()));
     }
 
     void typeText(const QString &text)
     {
         note(QStringLiteral("type '%1'").arg(text));
         form_->Edit14->setFocus();
-        form_->Edit14->selectAll();
-        QTest::keyClick(form_->Edit14, Qt::Key_Delete);
+        widget(form_->Edit14)->selectAll();
+        QTest::keyClick(widget(form_->Edit14), Qt::Key_Delete);
         // Key by key with the character as the key's text, Czech letters too.
         for (QChar c : text) {
             const Qt::Key key = c.unicode() < 128 && c.isLetterOrNumber()
                 ? Qt::Key(c.toUpper().unicode())
                 : Qt::Key_unknown;
-            QTest::sendKeyEvent(QTest::Click, form_->Edit14, key, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, widget(form_->Edit14), key, QString(c), Qt::NoModifier);
         }
         edit14_ = text;
     }
 
     void writeAt(int k)
     {
-        const QString text = form_->Edit14->text();
+        const QString text = widget(form_->Edit14)->text();
         note(QStringLiteral("write %1 with '%2'").arg(k).arg(text));
-        QTest::mouseClick(form_->writeButton(k), Qt::LeftButton);
-        heading_ = Unit1::FragmentHeading;
-        if (const auto value = plat::tryStrToInt(text)) {
+        QTest::mouseClick(widget(form_->writeButton(k)), Qt::LeftButton);
+        heading_ = q(Unit1::FragmentHeading);
+        if (const auto value = plat::tryStrToInt(u(text))) {
             cells_[k] = *value;
-            memo_ = listing::writeCell(L(), U(), k);
+            memo_ = q(listing::writeCell(L(), U(), k));
             timer1_ = true;
         } else {
             expectError(QStringLiteral("''%1'' is not a valid integer value.").arg(text));
@@ -191,25 +195,25 @@ public:
     void readAt(int k)
     {
         note(QStringLiteral("read %1").arg(k));
-        QTest::mouseClick(form_->readButton(k), Qt::LeftButton);
-        heading_ = Unit1::FragmentHeading;
+        QTest::mouseClick(widget(form_->readButton(k)), Qt::LeftButton);
+        heading_ = q(Unit1::FragmentHeading);
         edit15_ = QString::number(cells_[k]);
-        memo_ = listing::readCell(L(), U(), k);
+        memo_ = q(listing::readCell(L(), U(), k));
     }
 
     void fillClick(plat::Button *button)
     {
         const int lo = L(), hi = U();
-        note(QStringLiteral("%1 on %2..%3").arg(button->objectName()).arg(lo).arg(hi));
-        QTest::mouseClick(button, Qt::LeftButton);
-        heading_ = Unit1::FragmentHeading;
+        note(QStringLiteral("%1 on %2..%3").arg(q(button->name())).arg(lo).arg(hi));
+        QTest::mouseClick(widget(button), Qt::LeftButton);
+        heading_ = q(Unit1::FragmentHeading);
         if (button == form_->Button24) {
             for (int k = lo; k <= hi; ++k)
                 cells_[k] = 0;
-            memo_ = listing::zeroFill(lo, hi);
+            memo_ = q(listing::zeroFill(lo, hi));
         } else if (button == form_->Button26) {
             std::reverse(cells_.begin() + lo, cells_.begin() + hi + 1);
-            memo_ = listing::reverse(lo, hi);
+            memo_ = q(listing::reverse(lo, hi));
         } else {
             // Random values: the range takes 0..99 each, the rest stays.
             for (int k = lo; k <= hi; ++k) {
@@ -218,19 +222,19 @@ public:
                     stepViolation_ = QStringLiteral("random fill gave %1 to cell %2").arg(v).arg(k);
                 cells_[k] = v;
             }
-            memo_ = listing::randomFill(lo, hi);
+            memo_ = q(listing::randomFill(lo, hi));
         }
     }
 
     void helpClick()
     {
         note(QStringLiteral("help (file %1)").arg(helpPresent_ ? "present" : "absent"));
-        QTest::mouseClick(form_->Button1, Qt::LeftButton);
-        heading_ = Unit1::HelpHeading;
+        QTest::mouseClick(widget(form_->Button1), Qt::LeftButton);
+        heading_ = q(Unit1::HelpHeading);
         if (helpPresent_) {
             memo_ = help_;
         } else {
-            const QString path = QDir::cleanPath(QDir::current().absoluteFilePath(Unit1::HelpFile));
+            const QString path = QDir::cleanPath(QDir::current().absoluteFilePath(q(Unit1::HelpFile)));
             expectError(QStringLiteral("Cannot open file \"%1\". No such file or directory.").arg(path));
         }
     }
@@ -239,9 +243,9 @@ public:
     {
         note(QStringLiteral("help-file %1").arg(helpPresent_ ? "remove" : "restore"));
         if (helpPresent_)
-            QFile::remove(QDir(f_.workDir()).filePath(Unit1::HelpFile));
+            QFile::remove(QDir(f_.workDir()).filePath(q(Unit1::HelpFile)));
         else
-            f_.installDataFile(Unit1::HelpFile);
+            f_.installDataFile(q(Unit1::HelpFile));
         helpPresent_ = !helpPresent_;
     }
 
@@ -258,10 +262,10 @@ public:
         });
         if (which == 1) {
             bool ok = false;
-            const int v = form_->Edit14->text().toInt(&ok);
+            const int v = widget(form_->Edit14)->text().toInt(&ok);
             if (!ok || v < 0 || v > 99)
-                stepViolation_ = QStringLiteral("Timer1 put '%1' into Edit14").arg(form_->Edit14->text());
-            edit14_ = form_->Edit14->text();
+                stepViolation_ = QStringLiteral("Timer1 put '%1' into Edit14").arg(widget(form_->Edit14)->text());
+            edit14_ = widget(form_->Edit14)->text();
             timer1_ = false;
         }
     }
@@ -273,7 +277,7 @@ public:
         const bool armed = form_->Timer1->enabled();
         QCoreApplication::processEvents();
         if (armed && !form_->Timer1->enabled()) {
-            edit14_ = form_->Edit14->text(); // its tick renewed the input
+            edit14_ = widget(form_->Edit14)->text(); // its tick renewed the input
             timer1_ = false;
         }
     }
@@ -346,8 +350,8 @@ private:
     void afterTrackBar(int changesBefore)
     {
         if (changes_ != changesBefore) {
-            memo_ = listing::declaration(L(), U());
-            heading_ = Unit1::FragmentHeading;
+            memo_ = q(listing::declaration(L(), U()));
+            heading_ = q(Unit1::FragmentHeading);
         }
     }
 
@@ -364,9 +368,9 @@ private:
         plat::TrackBar *bar = someBar();
         const QPoint at(pick(0, bar->width() - 1), bar->height() / 3);
         note(QStringLiteral("channel click on %1 at x=%2, position %3")
-                 .arg(bar->objectName()).arg(at.x()).arg(bar->Position()));
+                 .arg(q(bar->name())).arg(at.x()).arg(bar->Position()));
         const int changes = changes_;
-        QTest::mouseClick(bar, Qt::LeftButton, {}, at);
+        QTest::mouseClick(widget(bar), Qt::LeftButton, {}, at);
         afterTrackBar(changes);
     }
 
@@ -423,17 +427,17 @@ private:
         if (form_->TrackBar2->Min() != lo || form_->TrackBar2->Max() != 10)
             return QStringLiteral("TrackBar2 spans %1..%2 with L = %3")
                 .arg(form_->TrackBar2->Min()).arg(form_->TrackBar2->Max()).arg(lo);
-        if (form_->Edit1->text() != QString::number(lo) || form_->Edit2->text() != QString::number(hi))
+        if (widget(form_->Edit1)->text() != QString::number(lo) || widget(form_->Edit2)->text() != QString::number(hi))
             return QStringLiteral("echo boxes show %1, %2 for %3..%4")
-                .arg(form_->Edit1->text(), form_->Edit2->text()).arg(lo).arg(hi);
+                .arg(widget(form_->Edit1)->text(), widget(form_->Edit2)->text()).arg(lo).arg(hi);
         for (int k = 0; k <= 10; ++k) {
             const bool inRange = lo <= k && k <= hi;
-            if (form_->writeButton(k)->isVisible() != inRange
-                || form_->valueBox(k)->isVisible() != inRange
-                || form_->readButton(k)->isVisible() != inRange)
+            if (widget(form_->writeButton(k))->isVisible() != inRange
+                || widget(form_->valueBox(k))->isVisible() != inRange
+                || widget(form_->readButton(k))->isVisible() != inRange)
                 return QStringLiteral("row %1 visibility (write %2, value %3, read %4) for range %5..%6")
-                    .arg(k).arg(form_->writeButton(k)->isVisible())
-                    .arg(form_->valueBox(k)->isVisible()).arg(form_->readButton(k)->isVisible())
+                    .arg(k).arg(widget(form_->writeButton(k))->isVisible())
+                    .arg(widget(form_->valueBox(k))->isVisible()).arg(widget(form_->readButton(k))->isVisible())
                     .arg(lo).arg(hi);
         }
         if (Unit1::vars.Pole != cells_) {
@@ -445,18 +449,18 @@ private:
             return QStringLiteral("cells differ (range %1..%2):").arg(lo).arg(hi) + diff;
         }
         for (int k = 0; k <= 10; ++k)
-            if (form_->valueBox(k)->text() != QString::number(cells_[k]))
+            if (widget(form_->valueBox(k))->text() != QString::number(cells_[k]))
                 return QStringLiteral("value box %1 shows '%2', cell holds %3")
-                    .arg(k).arg(form_->valueBox(k)->text()).arg(cells_[k]);
-        if (form_->Memo1->lines() != memo_)
+                    .arg(k).arg(widget(form_->valueBox(k))->text()).arg(cells_[k]);
+        if (widget(form_->Memo1)->lines() != memo_)
             return QStringLiteral("Memo1 holds\n%1\nexpected\n%2")
-                .arg(form_->Memo1->lines().join(u'\n'), memo_.join(u'\n'));
-        if (form_->Label4->caption() != heading_)
-            return QStringLiteral("Label4 reads '%1', expected '%2'").arg(form_->Label4->caption(), heading_);
-        if (form_->Edit15->text() != edit15_)
-            return QStringLiteral("Edit15 shows '%1', expected '%2'").arg(form_->Edit15->text(), edit15_);
-        if (form_->Edit14->text() != edit14_)
-            return QStringLiteral("Edit14 shows '%1', expected '%2'").arg(form_->Edit14->text(), edit14_);
+                .arg(widget(form_->Memo1)->lines().join(u'\n'), memo_.join(u'\n'));
+        if (widget(form_->Label4)->caption() != heading_)
+            return QStringLiteral("Label4 reads '%1', expected '%2'").arg(widget(form_->Label4)->caption(), heading_);
+        if (widget(form_->Edit15)->text() != edit15_)
+            return QStringLiteral("Edit15 shows '%1', expected '%2'").arg(widget(form_->Edit15)->text(), edit15_);
+        if (widget(form_->Edit14)->text() != edit14_)
+            return QStringLiteral("Edit14 shows '%1', expected '%2'").arg(widget(form_->Edit14)->text(), edit14_);
         if (form_->Timer1->enabled() != timer1_)
             return QStringLiteral("Timer1 enabled is %1, expected %2").arg(form_->Timer1->enabled()).arg(timer1_);
         QStringList shown;
@@ -497,7 +501,6 @@ private:
 class TestMonkey : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { testing::initGuiTests(); }
     void randomSession();
     void scriptedSession();
 };
@@ -572,8 +575,8 @@ void TestMonkey::scriptedSession()
         const QString violation = monkey.perform(event);
         QVERIFY2(violation.isEmpty(), qPrintable(violation));
     }
-    QVERIFY(form->close());
-    QVERIFY(!form->isVisible());
+    QVERIFY(widget(form)->close());
+    QVERIFY(!widget(form)->isVisible());
 }
 
 QTEST_MAIN(TestMonkey)

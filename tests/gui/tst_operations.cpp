@@ -6,6 +6,10 @@
 
 #include <QtTest>
 
+using testing::q;
+using testing::u;
+using testing::widget;
+
 using testing::GuiFixture;
 
 namespace {
@@ -13,10 +17,10 @@ namespace {
 void typeInput(TForm1 *form, const QString &text)
 {
     form->Edit14->setFocus();
-    form->Edit14->selectAll();
-    QTest::keyClick(form->Edit14, Qt::Key_Delete);
-    QTest::keyClicks(form->Edit14, text);
-    QCOMPARE(form->Edit14->text(), text);
+    widget(form->Edit14)->selectAll();
+    QTest::keyClick(widget(form->Edit14), Qt::Key_Delete);
+    QTest::keyClicks(widget(form->Edit14), text);
+    QCOMPARE(widget(form->Edit14)->text(), text);
 }
 
 void setRange(TForm1 *form, int L, int U)
@@ -25,8 +29,9 @@ void setRange(TForm1 *form, int L, int U)
     form->TrackBar1->setPosition(L);
 }
 
-void click(QAbstractButton *button)
+void click(plat::Button *control)
 {
+    QAbstractButton *button = widget(control);
     QVERIFY(button->isVisible());
     QTest::mouseClick(button, Qt::LeftButton);
 }
@@ -41,7 +46,7 @@ QStringList valueTexts(TForm1 *form)
 {
     QStringList texts;
     for (int k = 0; k < model::CellCount; ++k)
-        texts << form->valueBox(k)->text();
+        texts << widget(form->valueBox(k))->text();
     return texts;
 }
 
@@ -52,7 +57,6 @@ const model::Cells Numbered{10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
 class TestOperations : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { testing::initGuiTests(); }
 
     void writeCell_data();
     void writeCell();
@@ -84,15 +88,15 @@ void TestOperations::writeCell()
     QFETCH(int, value);
     GuiFixture f;
     TForm1 *form = f.form();
-    form->Label4->setCaption(Unit1::HelpHeading);
+    widget(form->Label4)->setCaption(q(Unit1::HelpHeading));
     typeInput(form, input);
     click(form->writeButton(k));
 
     QVERIFY(f.errors.isEmpty());
     QCOMPARE(Unit1::vars.Pole[k], value);
-    QCOMPARE(form->valueBox(k)->text(), QString::number(value));
-    QCOMPARE(form->Memo1->lines(), listing::writeCell(0, 10, k));
-    QCOMPARE(form->Label4->caption(), Unit1::FragmentHeading);
+    QCOMPARE(widget(form->valueBox(k))->text(), QString::number(value));
+    QCOMPARE(widget(form->Memo1)->lines(), q(listing::writeCell(0, 10, k)));
+    QCOMPARE(widget(form->Label4)->caption(), q(Unit1::FragmentHeading));
     QVERIFY(form->Timer1->enabled());
     for (int other = 0; other < model::CellCount; ++other)
         if (other != k)
@@ -105,22 +109,22 @@ void TestOperations::readCell()
     TForm1 *form = f.form();
     setRange(form, 2, 6);
     setCells(Numbered);
-    const QImage chartBefore = form->Image1->bitmap();
+    const QImage chartBefore = widget(form->Image1)->bitmap();
     form->Timer1->setEnabled(false);
 
     click(form->readButton(3));
-    QCOMPARE(form->Edit15->text(), QStringLiteral("13"));
-    QCOMPARE(form->Memo1->lines(), listing::readCell(2, 6, 3));
+    QCOMPARE(widget(form->Edit15)->text(), QStringLiteral("13"));
+    QCOMPARE(widget(form->Memo1)->lines(), q(listing::readCell(2, 6, 3)));
     // A read changes no cell, draws nothing and leaves Timer1 alone.
     QCOMPARE(Unit1::vars.Pole, Numbered);
-    QCOMPARE(form->Image1->bitmap(), chartBefore);
+    QCOMPARE(widget(form->Image1)->bitmap(), chartBefore);
     QVERIFY(!form->Timer1->enabled());
 
     // The output box keeps the value read even when the cell changes later.
     click(form->Button24);
-    QCOMPARE(form->Edit15->text(), QStringLiteral("13"));
+    QCOMPARE(widget(form->Edit15)->text(), QStringLiteral("13"));
     click(form->readButton(3));
-    QCOMPARE(form->Edit15->text(), QStringLiteral("0"));
+    QCOMPARE(widget(form->Edit15)->text(), QStringLiteral("0"));
 }
 
 void TestOperations::rejectedWriteChangesNothing_data()
@@ -140,10 +144,10 @@ void TestOperations::rejectedWriteChangesNothing()
     TForm1 *form = f.form();
     setCells(Numbered);
     click(form->readButton(4));
-    const QStringList memoBefore = form->Memo1->lines();
-    const QImage chartBefore = form->Image1->bitmap();
+    const QStringList memoBefore = widget(form->Memo1)->lines();
+    const QImage chartBefore = widget(form->Image1)->bitmap();
     form->Timer1->setEnabled(false);
-    form->Label4->setCaption(Unit1::HelpHeading);
+    widget(form->Label4)->setCaption(q(Unit1::HelpHeading));
     typeInput(form, input);
 
     click(form->writeButton(4));
@@ -152,12 +156,12 @@ void TestOperations::rejectedWriteChangesNothing()
              QStringLiteral("''%1'' is not a valid integer value.").arg(input));
     QCOMPARE(Unit1::vars.Pole, Numbered);
     QCOMPARE(valueTexts(form).at(4), QStringLiteral("14"));
-    QCOMPARE(form->Memo1->lines(), memoBefore);
-    QCOMPARE(form->Image1->bitmap(), chartBefore);
+    QCOMPARE(widget(form->Memo1)->lines(), memoBefore);
+    QCOMPARE(widget(form->Image1)->bitmap(), chartBefore);
     QVERIFY(!form->Timer1->enabled());
-    QCOMPARE(form->Edit14->text(), input);
+    QCOMPARE(widget(form->Edit14)->text(), input);
     // Only the first step ran: the heading is back.
-    QCOMPARE(form->Label4->caption(), Unit1::FragmentHeading);
+    QCOMPARE(widget(form->Label4)->caption(), q(Unit1::FragmentHeading));
 }
 
 void TestOperations::rejectedWriteKeepsHelpText()
@@ -165,19 +169,19 @@ void TestOperations::rejectedWriteKeepsHelpText()
     GuiFixture f;
     TForm1 *form = f.form();
     click(form->Button1);
-    QCOMPARE(form->Label4->caption(), Unit1::HelpHeading);
-    const QStringList help = form->Memo1->lines();
+    QCOMPARE(widget(form->Label4)->caption(), q(Unit1::HelpHeading));
+    const QStringList help = widget(form->Memo1)->lines();
     QVERIFY(help.size() > 2);
     typeInput(form, QStringLiteral("abc"));
     click(form->writeButton(0));
     QCOMPARE(f.errors.size(), 1);
-    QCOMPARE(form->Label4->caption(), Unit1::FragmentHeading);
-    QCOMPARE(form->Memo1->lines(), help);
+    QCOMPARE(widget(form->Label4)->caption(), q(Unit1::FragmentHeading));
+    QCOMPARE(widget(form->Memo1)->lines(), help);
 
     // A good write then replaces the help text with its listing.
     typeInput(form, QStringLiteral("8"));
     click(form->writeButton(0));
-    QCOMPARE(form->Memo1->lines(), listing::writeCell(0, 10, 0));
+    QCOMPARE(widget(form->Memo1)->lines(), q(listing::writeCell(0, 10, 0)));
 }
 
 void TestOperations::zeroFillOnSubRange()
@@ -189,8 +193,8 @@ void TestOperations::zeroFillOnSubRange()
     click(form->Button24);
     const model::Cells expected{10, 11, 12, 0, 0, 0, 16, 17, 18, 19, 20};
     QCOMPARE(Unit1::vars.Pole, expected);
-    QCOMPARE(form->valueBox(4)->text(), QStringLiteral("0"));
-    QCOMPARE(form->Memo1->lines(), listing::zeroFill(3, 5));
+    QCOMPARE(widget(form->valueBox(4))->text(), QStringLiteral("0"));
+    QCOMPARE(widget(form->Memo1)->lines(), q(listing::zeroFill(3, 5)));
 }
 
 void TestOperations::randomFillDrawsFromTheOneGenerator()
@@ -208,8 +212,8 @@ void TestOperations::randomFillDrawsFromTheOneGenerator()
         expected[k] = plat::random(100);
     QCOMPARE(Unit1::vars.Pole, expected);
     for (int k = 0; k < model::CellCount; ++k)
-        QCOMPARE(form->valueBox(k)->text(), QString::number(expected[k]));
-    QCOMPARE(form->Memo1->lines(), listing::randomFill(2, 8));
+        QCOMPARE(widget(form->valueBox(k))->text(), QString::number(expected[k]));
+    QCOMPARE(widget(form->Memo1)->lines(), q(listing::randomFill(2, 8)));
 }
 
 void TestOperations::reverseSubRangeAndBack()
@@ -221,7 +225,7 @@ void TestOperations::reverseSubRangeAndBack()
     click(form->Button26);
     const model::Cells reversed{0, 0, 5, 4, 3, 2, 1, 0, 0, 0, 0};
     QCOMPARE(Unit1::vars.Pole, reversed);
-    QCOMPARE(form->Memo1->lines(), listing::reverse(2, 6));
+    QCOMPARE(widget(form->Memo1)->lines(), q(listing::reverse(2, 6)));
     QCOMPARE(valueTexts(form).mid(2, 5),
              QStringList({"5", "4", "3", "2", "1"}));
     click(form->Button26);
@@ -235,13 +239,13 @@ void TestOperations::secondWriteDoesNotPostponeTimer1()
     form->Timer1->setEnabled(false);
     typeInput(form, QStringLiteral("5"));
     click(form->writeButton(1));
-    QVERIFY(form->Timer1->isCounting());
+    QVERIFY(plat::qt::timer(form->Timer1)->isCounting());
     QTest::qWait(300);
-    const int left = form->Timer1->remainingMs();
+    const int left = plat::qt::timer(form->Timer1)->remainingMs();
     QVERIFY2(left <= 750, qPrintable(QString::number(left)));
     click(form->writeButton(2));
     // The countdown went on instead of starting again at 1000 ms.
-    QVERIFY2(form->Timer1->remainingMs() <= left, qPrintable(QString::number(form->Timer1->remainingMs())));
+    QVERIFY2(plat::qt::timer(form->Timer1)->remainingMs() <= left, qPrintable(QString::number(plat::qt::timer(form->Timer1)->remainingMs())));
 }
 
 QTEST_MAIN(TestOperations)

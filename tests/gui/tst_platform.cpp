@@ -2,22 +2,28 @@
 #include "support/guifixture.h"
 
 #include "platform/application.h"
-#include "platform/errorbox.h"
 #include "platform/errors.h"
-#include "platform/form.h"
-#include "platform/hints.h"
-#include "platform/label.h"
+#include "platform/qt/errorbox.h"
 #include "platform/random.h"
-#include "platform/timer.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QStyle>
 #include <QtTest>
 
+using testing::q;
+using testing::u;
+using testing::widget;
+
+using plat::qt::fromQ;
+using plat::qt::toQ;
+using testing::widget;
+
 class TestPlatform : public QObject {
     Q_OBJECT
 private slots:
+    // These tests build controls without the fixture; the window font and
+    // the hint timing still come from the application's set-up.
     void initTestCase() { testing::initGuiTests(); }
 
     void titleFromProgramPath_data();
@@ -53,7 +59,7 @@ void TestPlatform::titleFromProgramPath()
 {
     QFETCH(QString, path);
     QFETCH(QString, title);
-    QCOMPARE(plat::Application::titleFromPath(path), title);
+    QCOMPARE(toQ(plat::Application::titleFromPath(fromQ(path))), title);
 }
 
 void TestPlatform::fullStopRule_data()
@@ -74,16 +80,16 @@ void TestPlatform::fullStopRule()
 {
     QFETCH(QString, message);
     QFETCH(QString, shown);
-    QCOMPARE(plat::Application::boxMessage(message), shown);
+    QCOMPARE(toQ(plat::Application::boxMessage(fromQ(message))), shown);
 }
 
 void TestPlatform::dispatchReportsAndCarriesOn()
 {
     QStringList shown;
-    plat::Application::setReporter([&](const QString &, const QString &m) { shown << m; });
+    plat::Application::setReporter([&](const plat::String &, const plat::String &m) { shown << toQ(m); });
     bool after = false;
     plat::Application::dispatch([&] {
-        throw plat::ConvertError(QStringLiteral("''x'' is not a valid integer value"));
+        throw plat::ConvertError(u"''x'' is not a valid integer value");
         after = true;
     });
     plat::Application::dispatch([] { throw std::runtime_error("out of memory"); });
@@ -95,7 +101,7 @@ void TestPlatform::dispatchReportsAndCarriesOn()
 
 void TestPlatform::errorBoxCopiesWithCtrlC()
 {
-    plat::ErrorBox box(QStringLiteral("stpole"), QStringLiteral("''abc'' is not a valid integer value."));
+    plat::qt::ErrorBox box(QStringLiteral("stpole"), QStringLiteral("''abc'' is not a valid integer value."));
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QCOMPARE(box.icon(), QMessageBox::Critical);
@@ -110,31 +116,32 @@ void TestPlatform::errorBoxCopiesWithCtrlC()
 
 void TestPlatform::timerEnableKeepsCountdown()
 {
-    plat::Timer timer;
+    plat::Timer timer(nullptr);
+    const plat::qt::TimerObject *qtTimer = plat::qt::timer(&timer);
     int ticks = 0;
-    timer.setOnTimer([&](QObject *) { ++ticks; });
-    QVERIFY(timer.isCounting());
+    timer.setOnTimer([&](plat::Component *) { ++ticks; });
+    QVERIFY(qtTimer->isCounting());
     QTest::qWait(400);
-    const int left = timer.remainingMs();
+    const int left = qtTimer->remainingMs();
     timer.setEnabled(true);
-    QVERIFY(timer.remainingMs() <= left);
+    QVERIFY(qtTimer->remainingMs() <= left);
 
     // Off, then on again: a fresh countdown.
     timer.setEnabled(false);
-    QVERIFY(!timer.isCounting());
+    QVERIFY(!qtTimer->isCounting());
     timer.setEnabled(true);
-    QVERIFY(timer.remainingMs() > left);
+    QVERIFY(qtTimer->remainingMs() > left);
     QCOMPARE(ticks, 0);
 }
 
 void TestPlatform::timerTicksOnlyWithHandlerAndEnabled()
 {
-    plat::Timer timer;
+    plat::Timer timer(nullptr);
     timer.setInterval(20);
-    QVERIFY(!timer.isCounting()); // no handler bound yet
+    QVERIFY(!plat::qt::timer(&timer)->isCounting()); // no handler bound yet
     int ticks = 0;
-    timer.setOnTimer([&](QObject *sender) {
-        QCOMPARE(sender, &timer);
+    timer.setOnTimer([&](plat::Component *sender) {
+        QCOMPARE(sender, static_cast<plat::Component *>(&timer));
         if (++ticks == 2)
             timer.setEnabled(false);
     });
@@ -145,18 +152,18 @@ void TestPlatform::timerTicksOnlyWithHandlerAndEnabled()
 
 void TestPlatform::labelAutoSize()
 {
-    plat::Label label;
-    label.setCaption(QStringLiteral("Label2"));
+    plat::Label label(nullptr);
+    label.setCaption(u"Label2");
     const int designWidth = label.width();
     QVERIFY(designWidth > 20 && designWidth < 40);
     QCOMPARE(label.height(), 13);
 
     // A caption set with word wrap on keeps the width unless a word is wider.
     label.setWordWrap(true);
-    label.setCaption(QStringLiteral("a b c"));
+    label.setCaption(u"a b c");
     QCOMPARE(label.width(), designWidth);
-    QCOMPARE(label.lines(), QStringList{QStringLiteral("a b c")});
-    label.setCaption(QStringLiteral("Dimenzování statického pole:"));
+    QCOMPARE(widget(&label)->lines(), QStringList{QStringLiteral("a b c")});
+    label.setCaption(u"Dimenzování statického pole:");
     QCOMPARE(label.lines().size(), 3);
     QVERIFY(label.width() > designWidth);
     QCOMPARE(label.height(), 3 * 13);
@@ -168,27 +175,29 @@ void TestPlatform::labelAutoSize()
 
 void TestPlatform::hintsFollowTheirSwitch()
 {
-    QWidget w;
-    plat::setHint(&w, QStringLiteral("nápověda"));
+    plat::Button control(nullptr);
+    const QWidget &w = *widget(&control);
+    control.setHint(u"nápověda");
     QVERIFY(w.toolTip().isEmpty());
-    plat::setShowHint(&w, true);
+    control.setShowHint(true);
     QCOMPARE(w.toolTip(), QStringLiteral("nápověda"));
-    plat::setShowHint(&w, false);
+    control.setShowHint(false);
     QVERIFY(w.toolTip().isEmpty());
     QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
 }
 
 void TestPlatform::windowCanvasDiscardedWhileHidden()
 {
-    plat::Form form;
+    plat::Form control;
+    plat::qt::FormWidget &form = *widget(&control);
     form.resize(200, 100);
-    form.canvas().moveTo(10, 10);
-    form.canvas().lineTo(100, 10);
+    control.canvas().moveTo(10, 10);
+    control.canvas().lineTo(100, 10);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCOMPARE(form.grab().toImage().pixelColor(50, 10), form.color());
 
-    form.canvas().lineTo(100, 90);
+    control.canvas().lineTo(100, 90);
     QCOMPARE(form.grab().toImage().pixelColor(100, 50), QColor(Qt::black));
     form.hide();
     form.show();
@@ -198,15 +207,16 @@ void TestPlatform::windowCanvasDiscardedWhileHidden()
 
 void TestPlatform::windowCanvasErasedByMinimise()
 {
-    plat::Form form;
+    plat::Form control;
+    plat::qt::FormWidget &form = *widget(&control);
     form.resize(200, 100);
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    form.canvas().moveTo(20, 50);
-    form.canvas().lineTo(180, 50);
+    control.canvas().moveTo(20, 50);
+    control.canvas().lineTo(180, 50);
     QCOMPARE(form.grab().toImage().pixelColor(90, 50), QColor(Qt::black));
     form.showMinimized();
-    form.canvas().lineTo(180, 90); // drawn while minimised: lost
+    control.canvas().lineTo(180, 90); // drawn while minimised: lost
     form.showNormal();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     const QImage shot = form.grab().toImage();

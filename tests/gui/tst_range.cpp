@@ -8,6 +8,10 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+using testing::q;
+using testing::u;
+using testing::widget;
+
 using testing::GuiFixture;
 
 namespace {
@@ -16,16 +20,17 @@ namespace {
 struct ChangeLog {
     explicit ChangeLog(plat::TrackBar *bar)
     {
-        bar->onChange = [this, bar](QObject *sender) {
-            QCOMPARE(sender, bar);
+        bar->onChange = [this, bar](plat::Component *sender) {
+            QCOMPARE(sender, static_cast<plat::Component *>(bar));
             events << QList<int>{bar->Min(), bar->Max(), bar->Position()};
         };
     }
     QList<QList<int>> events;
 };
 
-void focusAndKey(QWidget *w, Qt::Key key)
+void focusAndKey(plat::Control *control, Qt::Key key)
 {
+    QWidget *w = widget(control);
     w->setFocus();
     QTest::keyClick(w, key);
 }
@@ -35,7 +40,6 @@ void focusAndKey(QWidget *w, Qt::Key key)
 class TestRange : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { testing::initGuiTests(); }
 
     void trackBarSettings_data();
     void trackBarSettings();
@@ -77,7 +81,7 @@ void TestRange::trackBarSettings()
     QFETCH(QList<int>, after);
     QFETCH(int, events);
 
-    plat::TrackBar bar;
+    plat::TrackBar bar(nullptr);
     QCOMPARE((QList<int>{bar.Min(), bar.Max(), bar.Position()}), (QList<int>{0, 10, 0}));
     bar.setMin(2);
     bar.setMax(8);
@@ -130,15 +134,15 @@ void TestRange::trackBarUserNotifications()
     QFETCH(int, end);
     QFETCH(int, minEvents);
 
-    QWidget window;
+    plat::Form window;
     auto *bar = new plat::TrackBar(&window);
-    bar->setGeometry(0, 0, 150, 33);
+    bar->setBounds({0, 0, 150, 33});
     bar->setPosition(start);
     window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(widget(&window)));
     ChangeLog log(bar);
     bar->setFocus();
-    input.simulate(bar);
+    input.simulate(widget(bar));
     QCOMPARE(bar->Position(), end);
     QVERIFY2(log.events.size() >= minEvents, qPrintable(QString::number(log.events.size())));
     QCOMPARE(log.events.last().last(), end);
@@ -164,21 +168,21 @@ void TestRange::rowsFollowTheRange()
     // Real input: U first, down with the keyboard, then L up by dragging.
     form->TrackBar2->setFocus();
     for (int n = 10; n > U; --n)
-        QTest::keyClick(form->TrackBar2, Qt::Key_Left);
+        QTest::keyClick(widget(form->TrackBar2), Qt::Key_Left);
     testing::dragThumb(form->TrackBar1, L);
     QCOMPARE(form->TrackBar1->Position(), L);
     QCOMPARE(form->TrackBar2->Position(), U);
     QCOMPARE(form->TrackBar2->Min(), L);
-    QCOMPARE(form->Edit1->text(), QString::number(L));
-    QCOMPARE(form->Edit2->text(), QString::number(U));
-    QCOMPARE(form->Memo1->lines(), listing::declaration(L, U));
+    QCOMPARE(widget(form->Edit1)->text(), QString::number(L));
+    QCOMPARE(widget(form->Edit2)->text(), QString::number(U));
+    QCOMPARE(widget(form->Memo1)->lines(), q(listing::declaration(L, U)));
     for (int k = 0; k < model::CellCount; ++k) {
         const bool inRange = k >= L && k <= U;
-        QCOMPARE(form->writeButton(k)->isVisible(), inRange);
-        QCOMPARE(form->valueBox(k)->isVisible(), inRange);
-        QCOMPARE(form->readButton(k)->isVisible(), inRange);
+        QCOMPARE(widget(form->writeButton(k))->isVisible(), inRange);
+        QCOMPARE(widget(form->valueBox(k))->isVisible(), inRange);
+        QCOMPARE(widget(form->readButton(k))->isVisible(), inRange);
         // Hidden rows leave a gap: visible rows keep their places.
-        QCOMPARE(form->valueBox(k)->y(), 24 + 24 * k);
+        QCOMPARE(widget(form->valueBox(k))->y(), 24 + 24 * k);
     }
 }
 
@@ -193,17 +197,17 @@ void TestRange::lowerPastUpperRunsNestedRefresh()
     QStringList seenInNested;
     int upperEvents = 0;
     int lowerEvents = 0;
-    connect(form->TrackBar2, &plat::TrackBar::changeFired, this, [&] {
+    connect(widget(form->TrackBar2), &plat::qt::TrackBarWidget::changeFired, this, [&] {
         ++upperEvents;
-        seenInNested << form->Edit1->text();
+        seenInNested << widget(form->Edit1)->text();
     });
-    connect(form->TrackBar1, &plat::TrackBar::changeFired, this, [&] { ++lowerEvents; });
-    form->Memo1->setText(QStringLiteral("help text"));
-    form->Label4->setCaption(Unit1::HelpHeading);
+    connect(widget(form->TrackBar1), &plat::qt::TrackBarWidget::changeFired, this, [&] { ++lowerEvents; });
+    widget(form->Memo1)->replaceText(QStringLiteral("help text"));
+    widget(form->Label4)->setCaption(q(Unit1::HelpHeading));
 
     form->TrackBar1->setFocus();
     for (int n = 0; n < 2; ++n)
-        QTest::keyClick(form->TrackBar1, Qt::Key_PageUp); // 3 -> 5 -> 7
+        QTest::keyClick(widget(form->TrackBar1), Qt::Key_PageUp); // 3 -> 5 -> 7
 
     QCOMPARE(form->TrackBar1->Position(), 7);
     QCOMPARE(form->TrackBar2->Position(), 7);
@@ -211,13 +215,13 @@ void TestRange::lowerPastUpperRunsNestedRefresh()
     QCOMPARE(upperEvents, 1);
     QCOMPARE(seenInNested, QStringList{QStringLiteral("5")});
     QVERIFY(lowerEvents >= 2);
-    QCOMPARE(form->Edit1->text(), QStringLiteral("7"));
-    QCOMPARE(form->Edit2->text(), QStringLiteral("7"));
+    QCOMPARE(widget(form->Edit1)->text(), QStringLiteral("7"));
+    QCOMPARE(widget(form->Edit2)->text(), QStringLiteral("7"));
     // One declaration for the new bounds, not two copies.
-    QCOMPARE(form->Memo1->lines(), listing::declaration(7, 7));
-    QCOMPARE(form->Label4->caption(), Unit1::FragmentHeading);
+    QCOMPARE(widget(form->Memo1)->lines(), q(listing::declaration(7, 7)));
+    QCOMPARE(widget(form->Label4)->caption(), q(Unit1::FragmentHeading));
     for (int k = 0; k < model::CellCount; ++k)
-        QCOMPARE(form->valueBox(k)->isVisible(), k == 7);
+        QCOMPARE(widget(form->valueBox(k))->isVisible(), k == 7);
 }
 
 void TestRange::lowerDownLeavesUpperAlone()
@@ -226,7 +230,7 @@ void TestRange::lowerDownLeavesUpperAlone()
     TForm1 *form = f.form();
     form->TrackBar1->setPosition(6);
     form->TrackBar2->setPosition(8);
-    QSignalSpy upper(form->TrackBar2, &plat::TrackBar::changeFired);
+    QSignalSpy upper(widget(form->TrackBar2), &plat::qt::TrackBarWidget::changeFired);
     focusAndKey(form->TrackBar1, Qt::Key_PageDown);
     QCOMPARE(form->TrackBar1->Position(), 4);
     QCOMPARE(form->TrackBar2->Position(), 8);
@@ -234,7 +238,7 @@ void TestRange::lowerDownLeavesUpperAlone()
     QCOMPARE(upper.count(), 0);
     // The upper bar can now reach the new, lower L.
     form->TrackBar2->setFocus();
-    QTest::keyClick(form->TrackBar2, Qt::Key_Home);
+    QTest::keyClick(widget(form->TrackBar2), Qt::Key_Home);
     QCOMPARE(form->TrackBar2->Position(), 4);
 }
 
@@ -243,58 +247,58 @@ void TestRange::upperCannotMoveAtTen()
     GuiFixture f;
     TForm1 *form = f.form();
     form->TrackBar1->setFocus();
-    QTest::keyClick(form->TrackBar1, Qt::Key_End);
+    QTest::keyClick(widget(form->TrackBar1), Qt::Key_End);
     QCOMPARE(form->TrackBar1->Position(), 10);
     QCOMPARE(form->TrackBar2->Min(), 10);
     focusAndKey(form->TrackBar2, Qt::Key_Left);
     testing::dragThumb(form->TrackBar2, 0);
     QCOMPARE(form->TrackBar2->Position(), 10);
-    QCOMPARE(form->Memo1->lines(), listing::declaration(10, 10));
+    QCOMPARE(widget(form->Memo1)->lines(), q(listing::declaration(10, 10)));
 }
 
 void TestRange::pressWithoutMoveRefreshes()
 {
     GuiFixture f;
     TForm1 *form = f.form();
-    form->Memo1->setText(QStringLiteral("Nápověda\nřádek"));
-    form->Label4->setCaption(Unit1::HelpHeading);
-    QSignalSpy fired(form->TrackBar2, &plat::TrackBar::changeFired);
+    widget(form->Memo1)->replaceText(QStringLiteral("Nápověda\nřádek"));
+    widget(form->Label4)->setCaption(q(Unit1::HelpHeading));
+    QSignalSpy fired(widget(form->TrackBar2), &plat::qt::TrackBarWidget::changeFired);
     testing::pressThumb(form->TrackBar2);
     QVERIFY(fired.count() >= 1);
     QCOMPARE(form->TrackBar2->Position(), 10);
-    QCOMPARE(form->Memo1->lines(), listing::declaration(0, 10));
-    QCOMPARE(form->Label4->caption(), Unit1::FragmentHeading);
+    QCOMPARE(widget(form->Memo1)->lines(), q(listing::declaration(0, 10)));
+    QCOMPARE(widget(form->Label4)->caption(), q(Unit1::FragmentHeading));
 }
 
 void TestRange::cellsKeepValuesOutsideTheRange()
 {
     GuiFixture f;
     TForm1 *form = f.form();
-    form->Edit14->setText(QStringLiteral("-42"));
-    QTest::mouseClick(form->writeButton(9), Qt::LeftButton);
-    QCOMPARE(form->valueBox(9)->text(), QStringLiteral("-42"));
+    widget(form->Edit14)->setText(QStringLiteral("-42"));
+    QTest::mouseClick(widget(form->writeButton(9)), Qt::LeftButton);
+    QCOMPARE(widget(form->valueBox(9))->text(), QStringLiteral("-42"));
     focusAndKey(form->TrackBar2, Qt::Key_PageDown); // U = 8: row 9 hidden
-    QVERIFY(!form->valueBox(9)->isVisible());
+    QVERIFY(!widget(form->valueBox(9))->isVisible());
     QCOMPARE(Unit1::vars.Pole[9], -42);
     focusAndKey(form->TrackBar2, Qt::Key_End);
-    QVERIFY(form->valueBox(9)->isVisible());
-    QCOMPARE(form->valueBox(9)->text(), QStringLiteral("-42"));
+    QVERIFY(widget(form->valueBox(9))->isVisible());
+    QCOMPARE(widget(form->valueBox(9))->text(), QStringLiteral("-42"));
 }
 
 void TestRange::typingIntoEchoBoxesChangesNothing()
 {
     GuiFixture f;
     TForm1 *form = f.form();
-    form->Edit1->selectAll();
-    QTest::keyClicks(form->Edit1, QStringLiteral("5"));
-    form->valueBox(2)->selectAll();
-    QTest::keyClicks(form->valueBox(2), QStringLiteral("77"));
+    widget(form->Edit1)->selectAll();
+    QTest::keyClicks(widget(form->Edit1), QStringLiteral("5"));
+    widget(form->valueBox(2))->selectAll();
+    QTest::keyClicks(widget(form->valueBox(2)), QStringLiteral("77"));
     QCOMPARE(form->TrackBar1->Position(), 0);
     QCOMPARE(Unit1::vars.Pole[2], 0);
     // The next refresh overwrites what was typed.
     focusAndKey(form->TrackBar1, Qt::Key_Right);
-    QCOMPARE(form->Edit1->text(), QStringLiteral("1"));
-    QCOMPARE(form->valueBox(2)->text(), QStringLiteral("0"));
+    QCOMPARE(widget(form->Edit1)->text(), QStringLiteral("1"));
+    QCOMPARE(widget(form->valueBox(2))->text(), QStringLiteral("0"));
 }
 
 QTEST_MAIN(TestRange)

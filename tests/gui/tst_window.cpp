@@ -4,11 +4,14 @@
 
 #include "listing/listings.h"
 #include "platform/application.h"
-#include "platform/hints.h"
 
 #include <QApplication>
 #include <QSignalSpy>
 #include <QtTest>
+
+using testing::q;
+using testing::u;
+using testing::widget;
 
 using testing::GuiFixture;
 
@@ -16,14 +19,14 @@ namespace {
 
 QString textOf(QObject *control)
 {
-    if (auto *label = qobject_cast<plat::Label *>(control))
+    if (auto *label = qobject_cast<plat::qt::LabelWidget *>(control))
         return label->caption();
     if (auto *button = qobject_cast<QAbstractButton *>(control))
         return button->text();
     if (auto *edit = qobject_cast<QLineEdit *>(control))
         return edit->text();
-    if (auto *memo = qobject_cast<plat::Memo *>(control))
-        return memo->text();
+    if (auto *memo = qobject_cast<plat::qt::MemoWidget *>(control))
+        return memo->toPlainText();
     if (auto *group = qobject_cast<QGroupBox *>(control))
         return group->title();
     return {};
@@ -31,7 +34,7 @@ QString textOf(QObject *control)
 
 QWidget *widgetNamed(TForm1 *form, const QString &name)
 {
-    auto *w = form->findChild<QWidget *>(name);
+    auto *w = widget(form)->findChild<QWidget *>(name);
     if (!w)
         qFatal("no control %s", qPrintable(name));
     return w;
@@ -49,7 +52,6 @@ void addPlaceColumns()
 class TestWindow : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { testing::initGuiTests(); }
 
     void normalStartEndState();
     void placesAfterStart_data();
@@ -70,8 +72,8 @@ void TestWindow::normalStartEndState()
     int upperEvents = 0;
     GuiFixture::Options options;
     options.beforeCreate = [&](TForm1 &form) {
-        QObject::connect(form.TrackBar1, &plat::TrackBar::changeFired, [&] { ++lowerEvents; });
-        QObject::connect(form.TrackBar2, &plat::TrackBar::changeFired, [&] { ++upperEvents; });
+        QObject::connect(widget(form.TrackBar1), &plat::qt::TrackBarWidget::changeFired, [&] { ++lowerEvents; });
+        QObject::connect(widget(form.TrackBar2), &plat::qt::TrackBarWidget::changeFired, [&] { ++upperEvents; });
     };
     GuiFixture f(options);
     TForm1 *form = f.form();
@@ -79,29 +81,29 @@ void TestWindow::normalStartEndState()
     QCOMPARE(upperEvents, 1);
     QCOMPARE(lowerEvents, 0);
     QVERIFY(f.errors.isEmpty());
-    QCOMPARE(form->windowTitle(), QStringLiteral("Statické pole proměnných"));
-    QCOMPARE(form->Width(), 800);
-    QCOMPARE(form->Height(), 600);
+    QCOMPARE(widget(form)->windowTitle(), QStringLiteral("Statické pole proměnných"));
+    QCOMPARE(form->outerWidth(), 800);
+    QCOMPARE(form->outerHeight(), 600);
     QCOMPARE(form->TrackBar1->Position(), 0);
     QCOMPARE(form->TrackBar2->Position(), 10);
     QCOMPARE(form->TrackBar2->Min(), 0);
-    QCOMPARE(form->Memo1->lines(), listing::declaration(0, 10));
-    QCOMPARE(form->Memo1->lines(),
+    QCOMPARE(widget(form->Memo1)->lines(), q(listing::declaration(0, 10)));
+    QCOMPARE(widget(form->Memo1)->lines(),
              QStringList({QStringLiteral("var"), QStringLiteral("  Pole:array[0..10] of integer;")}));
     for (int k = 0; k < model::CellCount; ++k)
         QCOMPARE(Unit1::vars.Pole[k], 0);
     bool isNumber = false;
-    const int input = form->Edit14->text().toInt(&isNumber);
+    const int input = widget(form->Edit14)->text().toInt(&isNumber);
     QVERIFY(isNumber);
     QVERIFY(input >= 0 && input <= 99);
-    QCOMPARE(form->Memo2->color(), QColor(225, 255, 255));
-    QVERIFY(!form->Memo2->text().isEmpty());
-    QVERIFY(form->Memo2->text() != QStringLiteral("Memo2"));
-    QVERIFY(form->Edit15->isReadOnly());
+    QCOMPARE(widget(form->Memo2)->color(), QColor(225, 255, 255));
+    QVERIFY(!widget(form->Memo2)->toPlainText().isEmpty());
+    QVERIFY(widget(form->Memo2)->toPlainText() != QStringLiteral("Memo2"));
+    QVERIFY(widget(form->Edit15)->isReadOnly());
     QVERIFY(form->Timer1->enabled());
     QCOMPARE(form->Timer3->interval(), 100);
     QVERIFY(form->Image1->hasBitmap());
-    QCOMPARE(form->Image1->bitmap().size(), QSize(178, 156));
+    QCOMPARE(widget(form->Image1)->bitmap().size(), QSize(178, 156));
 }
 
 void TestWindow::placesAfterStart_data()
@@ -154,19 +156,19 @@ void TestWindow::cellRowsAfterStart()
     TForm1 *form = f.form();
     for (int k = 0; k < model::CellCount; ++k) {
         const QString caption = QStringLiteral("Pole[%1]").arg(k);
-        QCOMPARE(form->writeButton(k)->geometry(), QRect(6, 25 + 24 * k, 69, 19));
-        QCOMPARE(form->readButton(k)->geometry(), QRect(6, 25 + 24 * k, 69, 19));
-        QCOMPARE(form->valueBox(k)->geometry(), QRect(16, 24 + 24 * k, 49, 21));
-        QCOMPARE(form->writeButton(k)->text(), caption);
-        QCOMPARE(form->readButton(k)->text(), caption);
-        QCOMPARE(form->valueBox(k)->text(), QStringLiteral("0"));
-        QCOMPARE(form->valueBox(k)->color(), QColor(255, 255, 205));
-        QCOMPARE(form->writeButton(k)->parentWidget(), form->GroupBox2);
-        QCOMPARE(form->valueBox(k)->parentWidget(), form->GroupBox1);
-        QCOMPARE(form->readButton(k)->parentWidget(), form->GroupBox3);
-        QVERIFY(form->writeButton(k)->isVisible());
-        QVERIFY(form->valueBox(k)->isVisible());
-        QVERIFY(form->readButton(k)->isVisible());
+        QCOMPARE(widget(form->writeButton(k))->geometry(), QRect(6, 25 + 24 * k, 69, 19));
+        QCOMPARE(widget(form->readButton(k))->geometry(), QRect(6, 25 + 24 * k, 69, 19));
+        QCOMPARE(widget(form->valueBox(k))->geometry(), QRect(16, 24 + 24 * k, 49, 21));
+        QCOMPARE(widget(form->writeButton(k))->text(), caption);
+        QCOMPARE(widget(form->readButton(k))->text(), caption);
+        QCOMPARE(widget(form->valueBox(k))->text(), QStringLiteral("0"));
+        QCOMPARE(widget(form->valueBox(k))->color(), QColor(255, 255, 205));
+        QCOMPARE(widget(form->writeButton(k))->parentWidget(), widget(form->GroupBox2));
+        QCOMPARE(widget(form->valueBox(k))->parentWidget(), widget(form->GroupBox1));
+        QCOMPARE(widget(form->readButton(k))->parentWidget(), widget(form->GroupBox3));
+        QVERIFY(widget(form->writeButton(k))->isVisible());
+        QVERIFY(widget(form->valueBox(k))->isVisible());
+        QVERIFY(widget(form->readButton(k))->isVisible());
     }
     // The routines share the cursor and leave it at the last row.
     QCOMPARE(Unit1::vars.i, 10);
@@ -177,13 +179,13 @@ void TestWindow::wrappedLabelsAndHints()
     GuiFixture f;
     TForm1 *form = f.form();
     // Word wrap went on while the labels were 31 pixels wide: one word a line.
-    QCOMPARE(form->Label2->lines(), QStringList({QStringLiteral("Počátek"), QStringLiteral("index")}));
-    QCOMPARE(form->Label3->lines(), QStringList({QStringLiteral("Konec"), QStringLiteral("index")}));
-    QCOMPARE(form->Label1->lines().size(), 1);
-    QCOMPARE(form->Label2->height(), 2 * form->Label1->height());
+    QCOMPARE(widget(form->Label2)->lines(), QStringList({QStringLiteral("Počátek"), QStringLiteral("index")}));
+    QCOMPARE(widget(form->Label3)->lines(), QStringList({QStringLiteral("Konec"), QStringLiteral("index")}));
+    QCOMPARE(widget(form->Label1)->lines().size(), 1);
+    QCOMPARE(widget(form->Label2)->height(), 2 * widget(form->Label1)->height());
 
     struct Hint {
-        QWidget *control;
+        plat::Control *control;
         const char *text;
     };
     const Hint shown[] = {
@@ -194,11 +196,12 @@ void TestWindow::wrappedLabelsAndHints()
         {form->Button24, "Kliknutím se vynuluje obsah pole"},
     };
     for (const Hint &h : shown) {
-        QVERIFY(plat::showHint(h.control));
-        QCOMPARE(h.control->toolTip(), QString::fromUtf8(h.text));
+        QVERIFY(h.control->showHint());
+        QCOMPARE(widget(h.control)->toolTip(), QString::fromUtf8(h.text));
     }
-    for (QWidget *none : {static_cast<QWidget *>(form->Button25), static_cast<QWidget *>(form->Button26),
-                          static_cast<QWidget *>(form->Button1), static_cast<QWidget *>(form->Label1)})
+    for (const QWidget *none : std::initializer_list<const QWidget *>{
+             widget(form->Button25), widget(form->Button26), widget(form->Button1),
+             widget(form->Label1)})
         QVERIFY(none->toolTip().isEmpty());
 }
 
@@ -206,8 +209,8 @@ void TestWindow::componentsInDeclaredOrder()
 {
     GuiFixture f;
     QStringList names;
-    for (QObject *c : f.form()->components())
-        names << c->objectName();
+    for (plat::Component *c : f.form()->components())
+        names << q(c->name());
     QStringList expected{"Label1", "Button1", "TrackBar1", "TrackBar2", "Label2", "Label3",
                          "Edit1", "Edit2", "Memo1", "GroupBox1", "GroupBox2", "GroupBox3",
                          "GroupBox4", "GroupBox5", "Timer1", "Timer2"};
@@ -219,31 +222,32 @@ void TestWindow::componentsInDeclaredOrder()
     QCOMPARE(names, expected);
 
     // Labels and the image lie beneath every windowed control.
-    const QObjectList children = f.form()->children();
+    const QObjectList children = widget(f.form())->children();
     const auto stackIndex = [&](QWidget *w) { return children.indexOf(w); };
-    for (QWidget *low : {static_cast<QWidget *>(f.form()->Label1), static_cast<QWidget *>(f.form()->Label4),
-                         static_cast<QWidget *>(f.form()->Image1)})
-        QVERIFY(stackIndex(low) < stackIndex(f.form()->Button1));
+    for (QWidget *low : std::initializer_list<QWidget *>{
+             widget(f.form()->Label1), widget(f.form()->Label4), widget(f.form()->Image1)})
+        QVERIFY(stackIndex(low) < stackIndex(widget(f.form()->Button1)));
 }
 
 void TestWindow::tabOrder()
 {
     GuiFixture f;
     TForm1 *form = f.form();
-    QList<QWidget *> expected{form->Button1, form->TrackBar1, form->TrackBar2, form->Edit1,
-                              form->Edit2, form->Memo1};
+    QList<QWidget *> expected{widget(form->Button1), widget(form->TrackBar1),
+                              widget(form->TrackBar2), widget(form->Edit1),
+                              widget(form->Edit2), widget(form->Memo1)};
     for (int k = 0; k < model::CellCount; ++k)
-        expected << form->valueBox(k);
+        expected << widget(form->valueBox(k));
     for (int k = 0; k < model::CellCount; ++k)
-        expected << form->writeButton(k);
+        expected << widget(form->writeButton(k));
     for (int k = 0; k < model::CellCount; ++k)
-        expected << form->readButton(k);
-    expected << form->Edit14 << form->Edit15 << form->Memo2 << form->Button24 << form->Button25
-             << form->Button26;
+        expected << widget(form->readButton(k));
+    expected << widget(form->Edit14) << widget(form->Edit15) << widget(form->Memo2)
+             << widget(form->Button24) << widget(form->Button25) << widget(form->Button26);
 
-    form->activateWindow();
+    widget(form)->activateWindow();
     form->Button1->setFocus();
-    QTRY_COMPARE(QApplication::focusWidget(), form->Button1);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(widget(form->Button1)));
     for (qsizetype n = 1; n < expected.size(); ++n) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), expected[n]->objectName());
@@ -256,13 +260,13 @@ void TestWindow::missingInstructionsShowsErrorBeforeWindow()
     options.instructions = false;
     bool windowVisibleAtError = true;
     options.beforeCreate = [&](TForm1 &form) {
-        plat::Application::setReporter([&](const QString &, const QString &) {
-            windowVisibleAtError = form.isVisible();
+        plat::Application::setReporter([&](const plat::String &, const plat::String &) {
+            windowVisibleAtError = widget(&form)->isVisible();
         });
     };
     GuiFixture f(options);
     QVERIFY(!windowVisibleAtError);
-    QVERIFY(f.form()->isVisible());
+    QVERIFY(widget(f.form())->isVisible());
 }
 
 void TestWindow::designLayoutAfterFailure_data()
@@ -313,15 +317,15 @@ void TestWindow::designLayoutAfterFailure()
     TForm1 *form = f.form();
 
     QCOMPARE(f.errors.size(), 1);
-    const QString path = QDir(f.workDir()).absoluteFilePath(Unit1::InstructionsFile);
+    const QString path = QDir(f.workDir()).absoluteFilePath(q(Unit1::InstructionsFile));
     QCOMPARE(f.errors[0].message,
              QStringLiteral("Cannot open file \"%1\". No such file or directory.").arg(path));
-    QCOMPARE(f.errors[0].title, plat::Application::title());
+    QCOMPARE(f.errors[0].title, q(plat::Application::title()));
 
     // Steps before the file was loaded took effect...
-    QCOMPARE(form->windowTitle(), QStringLiteral("Statické pole proměnných"));
-    QCOMPARE(form->Height(), 600);
-    QCOMPARE(form->Memo2->color(), QColor(225, 255, 255));
+    QCOMPARE(widget(form)->windowTitle(), QStringLiteral("Statické pole proměnných"));
+    QCOMPARE(form->outerHeight(), 600);
+    QCOMPARE(widget(form->Memo2)->color(), QColor(225, 255, 255));
     // ...everything after it kept its design value.
     QWidget *w = widgetNamed(form, name);
     QCOMPARE(w->pos(), place.topLeft());
@@ -341,21 +345,21 @@ void TestWindow::failedStartRunsOnRangeZeroToZero()
     TForm1 *form = f.form();
     QCOMPARE(form->TrackBar1->Position(), 0);
     QCOMPARE(form->TrackBar2->Position(), 0);
-    QCOMPARE(form->valueBox(5)->color(), form->Edit1->color());
+    QCOMPARE(widget(form->valueBox(5))->color(), widget(form->Edit1)->color());
 
     // The first range change lays out the columns for the range it sets.
     form->TrackBar2->setFocus();
-    QTest::keyClick(form->TrackBar2, Qt::Key_Right);
-    QCOMPARE(form->Edit2->text(), QStringLiteral("1"));
-    QCOMPARE(form->Edit1->text(), QStringLiteral("Edit1"));
-    QCOMPARE(form->Memo1->lines(), listing::declaration(0, 1));
-    QCOMPARE(form->Label4->caption(), Unit1::FragmentHeading);
-    QVERIFY(form->writeButton(1)->isVisible());
-    QVERIFY(!form->writeButton(2)->isVisible());
-    QCOMPARE(form->valueBox(0)->geometry(), QRect(16, 24, 49, 21));
+    QTest::keyClick(widget(form->TrackBar2), Qt::Key_Right);
+    QCOMPARE(widget(form->Edit2)->text(), QStringLiteral("1"));
+    QCOMPARE(widget(form->Edit1)->text(), QStringLiteral("Edit1"));
+    QCOMPARE(widget(form->Memo1)->lines(), q(listing::declaration(0, 1)));
+    QCOMPARE(widget(form->Label4)->caption(), q(Unit1::FragmentHeading));
+    QVERIFY(widget(form->writeButton(1))->isVisible());
+    QVERIFY(!widget(form->writeButton(2))->isVisible());
+    QCOMPARE(widget(form->valueBox(0))->geometry(), QRect(16, 24, 49, 21));
     // Only FormCreate sets these; they keep their design values.
-    QCOMPARE(form->Label2->caption(), QStringLiteral("Label2"));
-    QCOMPARE(form->GroupBox1->title(), QStringLiteral("GroupBox1"));
+    QCOMPARE(widget(form->Label2)->caption(), QStringLiteral("Label2"));
+    QCOMPARE(widget(form->GroupBox1)->title(), QStringLiteral("GroupBox1"));
 }
 
 QTEST_MAIN(TestWindow)

@@ -1,13 +1,8 @@
 #include "guifixture.h"
 
 #include "platform/application.h"
-#include "platform/fonts.h"
-#include "platform/hints.h"
-#include "platform/random.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QStyleOptionSlider>
 #include <QtTest>
 
@@ -25,48 +20,32 @@ GuiFixture::GuiFixture(const Options &options)
     start(options);
 }
 
-QString GuiFixture::projectDataDir()
-{
-    return QStringLiteral(STPOLE_SOURCE_DATA);
-}
-
 void GuiFixture::installDataFile(const QString &name)
 {
-    QFile::remove(dir_.filePath(name));
-    QVERIFY(QFile::copy(projectDataDir() + QLatin1Char('/') + name, dir_.filePath(name)));
+    QVERIFY(session_->installDataFile(name));
 }
 
 void GuiFixture::start(const Options &options)
 {
-    initGuiTests();
-    oldDir_ = QDir::currentPath();
-    QDir::setCurrent(dir_.path());
-    if (options.instructions)
-        installDataFile(Unit1::InstructionsFile);
-    if (options.help)
-        installDataFile(Unit1::HelpFile);
-    plat::Application::setReporter([this](const QString &title, const QString &message) {
-        errors << ReportedError{title, message};
-    });
-    plat::Random::instance().seed(options.seed);
-    Unit1::resetProgramState();
-    form_ = std::make_unique<TForm1>(nullptr, options.beforeCreate);
+    try {
+        session_ = std::make_unique<WindowSession>(
+            options, [this](const plat::String &title, const plat::String &message) {
+                errors << ReportedError{plat::qt::toQ(title), plat::qt::toQ(message)};
+            });
+    } catch (const std::exception &e) {
+        QFAIL(e.what());
+    }
     if (options.show) {
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        form()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(widget(form())));
     }
 }
 
-GuiFixture::~GuiFixture()
-{
-    form_.reset();
-    plat::Application::setReporter({});
-    QDir::setCurrent(oldDir_);
-}
+GuiFixture::~GuiFixture() = default;
 
 namespace {
 
-QStyleOptionSlider sliderOption(plat::TrackBar *bar)
+QStyleOptionSlider sliderOption(QSlider *bar)
 {
     QStyleOptionSlider opt;
     opt.initFrom(bar);
@@ -86,16 +65,18 @@ QStyleOptionSlider sliderOption(plat::TrackBar *bar)
 
 } // namespace
 
-QPoint thumbCentre(plat::TrackBar *bar)
+QPoint thumbCentre(plat::TrackBar *control)
 {
+    QSlider *bar = widget(control);
     const QStyleOptionSlider opt = sliderOption(bar);
     return bar->style()
         ->subControlRect(QStyle::CC_Slider, &opt, QStyle::SC_SliderHandle, bar)
         .center();
 }
 
-QPoint positionPoint(plat::TrackBar *bar, int position)
+QPoint positionPoint(plat::TrackBar *control, int position)
 {
+    QSlider *bar = widget(control);
     QStyleOptionSlider opt = sliderOption(bar);
     opt.sliderPosition = position;
     opt.sliderValue = position;
@@ -104,10 +85,11 @@ QPoint positionPoint(plat::TrackBar *bar, int position)
         .center();
 }
 
-void dragThumb(plat::TrackBar *bar, int toPosition)
+void dragThumb(plat::TrackBar *control, int toPosition)
 {
-    const QPoint from = thumbCentre(bar);
-    const QPoint to = positionPoint(bar, toPosition);
+    QSlider *bar = widget(control);
+    const QPoint from = thumbCentre(control);
+    const QPoint to = positionPoint(control, toPosition);
     QTest::mousePress(bar, Qt::LeftButton, {}, from);
     const int steps = 4;
     for (int n = 1; n <= steps; ++n) {
@@ -119,9 +101,10 @@ void dragThumb(plat::TrackBar *bar, int toPosition)
     QTest::mouseRelease(bar, Qt::LeftButton, {}, to);
 }
 
-void pressThumb(plat::TrackBar *bar)
+void pressThumb(plat::TrackBar *control)
 {
-    const QPoint centre = thumbCentre(bar);
+    QSlider *bar = widget(control);
+    const QPoint centre = thumbCentre(control);
     QTest::mousePress(bar, Qt::LeftButton, {}, centre);
     QTest::mouseRelease(bar, Qt::LeftButton, {}, centre);
 }

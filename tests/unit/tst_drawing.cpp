@@ -1,7 +1,8 @@
 #include "drawing/banner.h"
 #include "drawing/barchart.h"
 #include "drawing/dataflow.h"
-#include "platform/canvas.h"
+#include "platform/qt/canvas.h"
+#include "platform/qt/convert.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -13,7 +14,7 @@
 // every pixel can be checked without a window.
 namespace {
 
-class Bitmap : public plat::CanvasSurface {
+class Bitmap : public plat::qt::CanvasSurface {
 public:
     Bitmap(int w, int h, QColor fill) : image(w, h, QImage::Format_ARGB32_Premultiplied)
     {
@@ -59,11 +60,24 @@ bool isBlueInk(QColor c)
 }
 
 // Pixel-sized, so metrics are the same on the bitmap and on the screen.
-QFont chartFont()
+plat::Font chartFont()
 {
-    QFont f;
-    f.setPixelSize(11);
-    return f;
+    return plat::Font{u"", 11, plat::Color{}, false};
+}
+
+QColor q(plat::Color c)
+{
+    return plat::qt::toQ(c);
+}
+
+QPoint q(plat::Point p)
+{
+    return QPoint(p.x, p.y);
+}
+
+plat::Color col(const QColor &c)
+{
+    return plat::qt::fromQ(c);
 }
 
 } // namespace
@@ -128,14 +142,14 @@ void TestDrawing::barSpan()
     QFETCH(bool, outlinedAtLast);
 
     Bitmap bmp(ChartW, ChartH, Qt::white);
-    plat::Canvas canvas(&bmp);
+    plat::qt::ImageCanvas canvas(&bmp);
     model::Cells cells{};
     const int k = 5;
     cells[k] = value;
     std::int32_t i = -1;
-    drawing::drawBarChart(canvas, QSize(ChartW, ChartH), 0, 10, cells, i);
+    drawing::drawBarChart(canvas, plat::Size{ChartW, ChartH}, 0, 10, cells, i);
     QCOMPARE(i, 11);
-    QCOMPARE(canvas.brushColor, White);
+    QCOMPARE(q(canvas.brush.color), White);
 
     const int left = 14 * k + 14;  // 84: outline
     const int mid = left + 2;      // 86: fill
@@ -173,15 +187,15 @@ void TestDrawing::chartDrawsOnlyTheRange()
     QFETCH(int, U);
 
     Bitmap bmp(ChartW, ChartH, Qt::white);
-    plat::Canvas canvas(&bmp);
+    plat::qt::ImageCanvas canvas(&bmp);
     canvas.font = chartFont();
     model::Cells cells{};
     cells.fill(60);
     std::int32_t i = 0;
     // A full chart with its title first: the next drawing must cover both.
-    drawing::drawBarChart(canvas, QSize(ChartW, ChartH), 0, 10, cells, i);
+    drawing::drawBarChart(canvas, plat::Size{ChartW, ChartH}, 0, 10, cells, i);
     drawing::drawChartTitle(canvas);
-    drawing::drawBarChart(canvas, QSize(ChartW, ChartH), L, U, cells, i);
+    drawing::drawBarChart(canvas, plat::Size{ChartW, ChartH}, L, U, cells, i);
     QCOMPARE(i, U + 1);
 
     // Background inside a black frame over the whole bitmap.
@@ -205,17 +219,17 @@ void TestDrawing::chartDrawsOnlyTheRange()
 void TestDrawing::titleIsBlueInWhiteBoxAndLeavesFontBlack()
 {
     Bitmap bmp(ChartW, ChartH, Qt::white);
-    plat::Canvas canvas(&bmp);
+    plat::qt::ImageCanvas canvas(&bmp);
     canvas.font = chartFont();
-    canvas.fontColor = QColor(0, 128, 0);
+    canvas.font.color = col(QColor(0, 128, 0));
     model::Cells cells{};
     cells[0] = 140; // reaches up into the title
     std::int32_t i = 0;
-    drawing::drawBarChart(canvas, QSize(ChartW, ChartH), 0, 10, cells, i);
+    drawing::drawBarChart(canvas, plat::Size{ChartW, ChartH}, 0, 10, cells, i);
     drawing::drawChartTitle(canvas);
-    QCOMPARE(canvas.fontColor, Black);
+    QCOMPARE(q(canvas.font.color), Black);
 
-    const QFontMetrics fm(canvas.font);
+    const QFontMetrics fm(plat::qt::toQFont(canvas.font));
     // A long title runs off the bitmap's right edge.
     const QRect box =
         QRect(12, 3, fm.horizontalAdvance(QStringLiteral("Grafické znázornění obsahu pole")),
@@ -239,9 +253,9 @@ void TestDrawing::titleIsBlueInWhiteBoxAndLeavesFontBlack()
 void TestDrawing::labelsUseTheCurrentFontColour()
 {
     Bitmap bmp(ChartW, ChartH, Qt::white);
-    plat::Canvas canvas(&bmp);
+    plat::qt::ImageCanvas canvas(&bmp);
     canvas.font = chartFont();
-    canvas.fontColor = QColor(0, 160, 0);
+    canvas.font.color = col(QColor(0, 160, 0));
     model::Cells cells{};
     std::int32_t i = 0;
 
@@ -258,11 +272,11 @@ void TestDrawing::labelsUseTheCurrentFontColour()
     };
     const auto greenish = [](const QColor &c) { return c.green() > c.red() + 40; };
 
-    drawing::drawBarChart(canvas, QSize(ChartW, ChartH), 0, 10, cells, i);
+    drawing::drawBarChart(canvas, plat::Size{ChartW, ChartH}, 0, 10, cells, i);
     QVERIFY(std::ranges::any_of(labelInk(), greenish));
     // The title leaves the font black, and the next chart's labels use it.
     drawing::drawChartTitle(canvas);
-    drawing::drawBarChart(canvas, QSize(ChartW, ChartH), 0, 10, cells, i);
+    drawing::drawBarChart(canvas, plat::Size{ChartW, ChartH}, 0, 10, cells, i);
     const QList<QColor> after = labelInk();
     QVERIFY(!after.isEmpty());
     for (const QColor &c : after)
@@ -286,11 +300,11 @@ void TestDrawing::widePenIsCentredOnItsLine()
     QFETCH(QPoint, from);
     QFETCH(QPoint, to);
     Bitmap bmp(60, 60, Qt::transparent);
-    plat::Canvas canvas(&bmp);
-    canvas.pen = plat::Pen{Blue, 3};
+    plat::qt::ImageCanvas canvas(&bmp);
+    canvas.pen = plat::Pen{col(Blue), 3};
     canvas.moveTo(from.x(), from.y());
     canvas.lineTo(to.x(), to.y());
-    QCOMPARE(canvas.penPos(), to);
+    QCOMPARE(q(canvas.penPos()), to);
 
     // Across the line, away from its ends: exactly the three pixels
     // centred on it, as a Windows pen of width 3 covers them.
@@ -339,7 +353,7 @@ void TestDrawing::thinPenLeavesOutTheEndPoint()
     QFETCH(QPoint, from);
     QFETCH(QPoint, to);
     Bitmap bmp(40, 40, Qt::transparent);
-    plat::Canvas canvas(&bmp);
+    plat::qt::ImageCanvas canvas(&bmp);
     canvas.moveTo(from.x(), from.y());
     canvas.lineTo(to.x(), to.y());
 
@@ -385,12 +399,12 @@ void TestDrawing::dataFlowFigure()
     QFETCH(int, firstRowY);
 
     Bitmap bmp(800, 600, Qt::transparent);
-    plat::Canvas canvas(&bmp);
-    canvas.pen = plat::Pen{Blue, 1};
+    plat::qt::ImageCanvas canvas(&bmp);
+    canvas.pen = plat::Pen{col(Blue), 1};
     std::int32_t i = -7;
     drawing::drawDataFlowFigure(canvas, g, i);
     QCOMPARE(i, 11);
-    QCOMPARE(canvas.penPos(), QPoint(rightX, baseY));
+    QCOMPARE(q(canvas.penPos()), QPoint(rightX, baseY));
 
     const int lastRowY = firstRowY + 240;
     // Base line from GroupBox4's left edge towards GroupBox5's.
@@ -418,22 +432,19 @@ void TestDrawing::dataFlowFigure()
 
 void TestDrawing::creditTextHasTwentyCharacters()
 {
-    QCOMPARE(drawing::CreditText.size(), 20);
-    for (QChar c : drawing::CreditText)
-        QVERIFY(!c.isSurrogate());
+    QCOMPARE(drawing::CreditText.size(), std::size_t(20));
+    for (char16_t c : drawing::CreditText)
+        QVERIFY(!QChar::isSurrogate(c));
 }
 
 void TestDrawing::bannerTypesOneCharacterPerTick()
 {
     const QColor face(212, 208, 200);
     Bitmap bmp(300, 300, Qt::transparent);
-    plat::Canvas canvas(&bmp);
-    canvas.brushColor = face;
-    canvas.fontColor = Black;
-    QFont start(QStringLiteral("Tahoma"));
-    start.setPixelSize(11);
-    start.setBold(true);
-    canvas.font = start;
+    plat::qt::ImageCanvas canvas(&bmp);
+    canvas.brush.color = col(face);
+    canvas.font.color = col(Black);
+    canvas.font = plat::Font{u"Tahoma", 11, canvas.font.color, true};
     drawing::BannerState state;
     int draws = 0;
     const auto draw = [&](int) {
@@ -454,31 +465,31 @@ void TestDrawing::bannerTypesOneCharacterPerTick()
         QCOMPARE(bmp.at(x + 8, top).alpha(), 0);
     }
     QCOMPARE(draws, 0);
-    QCOMPARE(canvas.fontColor, Black);
-    QCOMPARE(canvas.font.family(), QStringLiteral("Courier New"));
-    QCOMPARE(canvas.font.pixelSize(), 11);
-    QVERIFY(canvas.font.bold());
-    QCOMPARE(QFontInfo(canvas.font).fixedPitch(), true);
+    QCOMPARE(q(canvas.font.color), Black);
+    QCOMPARE(plat::qt::toQ(canvas.font.name), QStringLiteral("Courier New"));
+    QCOMPARE(canvas.font.pixelSize, 11);
+    QVERIFY(canvas.font.bold);
+    QCOMPARE(QFontInfo(plat::qt::toQFont(canvas.font)).fixedPitch(), true);
 
     // Each cell shows its own character: blank exactly where the text has
     // its spaces.
     const auto inked = [&](int pos) {
-        for (int y = top; y < top + QFontMetrics(canvas.font).height(); ++y)
+        for (int y = top; y < top + QFontMetrics(plat::qt::toQFont(canvas.font)).height(); ++y)
             for (int x = pos * 8; x < pos * 8 + 8; ++x)
                 if (bmp.at(x, y).alpha() != 0 && bmp.at(x, y) != face)
                     return true;
         return false;
     };
     for (int pos = 1; pos <= 20; ++pos)
-        QCOMPARE(inked(pos), !drawing::CreditText.at(pos - 1).isSpace());
+        QCOMPARE(inked(pos), !QChar(drawing::CreditText.at(pos - 1)).isSpace());
 }
 
 void TestDrawing::bannerNewShadeEveryTwentyTicks()
 {
     Bitmap bmp(300, 700, Qt::transparent);
-    plat::Canvas canvas(&bmp);
+    plat::qt::ImageCanvas canvas(&bmp);
     const QColor text(10, 20, 30);
-    canvas.fontColor = text;
+    canvas.font.color = col(text);
     drawing::BannerState state;
     QList<int> asked;
     int next = 200;
@@ -490,13 +501,13 @@ void TestDrawing::bannerNewShadeEveryTwentyTicks()
     for (int tick = 1; tick <= 20; ++tick)
         drawing::bannerTick(canvas, state, 600, draw);
     QVERIFY(asked.isEmpty());
-    QCOMPARE(canvas.fontColor, text);
+    QCOMPARE(q(canvas.font.color), text);
 
     drawing::bannerTick(canvas, state, 600, draw); // tick 21
     QCOMPARE(asked, QList<int>{256});
     QCOMPARE(state.BannerPos, 1);
-    QCOMPARE(canvas.fontColor, QColor(200, 0, 0));
-    QCOMPARE(bmp.at(8, 549), canvas.brushColor);
+    QCOMPARE(q(canvas.font.color), QColor(200, 0, 0));
+    QCOMPARE(bmp.at(8, 549), q(canvas.brush.color));
 
     next = 0; // black is a shade like any other
     for (int tick = 22; tick <= 40; ++tick)
@@ -505,8 +516,8 @@ void TestDrawing::bannerNewShadeEveryTwentyTicks()
     QCOMPARE(state.BannerPos, 20);
     drawing::bannerTick(canvas, state, 500, draw); // tick 41, a lower window
     QCOMPARE(asked.size(), 2);
-    QCOMPARE(canvas.fontColor, QColor(0, 0, 0));
-    QCOMPARE(bmp.at(8, 449), canvas.brushColor);
+    QCOMPARE(q(canvas.font.color), QColor(0, 0, 0));
+    QCOMPARE(bmp.at(8, 449), q(canvas.brush.color));
 }
 
 QTEST_MAIN(TestDrawing)

@@ -1,18 +1,10 @@
 #include "model/arraystate.h"
 
-#include <QtTest>
+#include <doctest/doctest.h>
+
+#include <vector>
 
 // The range operations on the cells, independent of any window.
-class TestModel : public QObject {
-    Q_OBJECT
-private slots:
-    void fillsTouchOnlyTheRange_data();
-    void fillsTouchOnlyTheRange();
-    void reverse_data();
-    void reverse();
-    void reverseTwiceRestores();
-    void randomFillDrawsInAscendingOrder();
-};
 
 static model::Cells numbered()
 {
@@ -22,87 +14,88 @@ static model::Cells numbered()
     return c;
 }
 
-void TestModel::fillsTouchOnlyTheRange_data()
+TEST_CASE("fills touch only the range")
 {
-    QTest::addColumn<int>("L");
-    QTest::addColumn<int>("U");
-    QTest::newRow("3..5") << 3 << 5;
-    QTest::newRow("single cell 0") << 0 << 0;
-    QTest::newRow("single cell 10") << 10 << 10;
-    QTest::newRow("whole array") << 0 << 10;
-}
+    struct Row {
+        const char *name;
+        int L, U;
+    };
+    const Row rows[] = {
+        {"3..5", 3, 5},
+        {"single cell 0", 0, 0},
+        {"single cell 10", 10, 10},
+        {"whole array", 0, 10},
+    };
+    for (const Row &row : rows) {
+        CAPTURE(row.name);
+        const int L = row.L;
+        const int U = row.U;
+        model::ArrayState zero;
+        zero.Pole = numbered();
+        model::zeroFill(zero, L, U);
+        CHECK(zero.i == U + 1);
 
-void TestModel::fillsTouchOnlyTheRange()
-{
-    QFETCH(int, L);
-    QFETCH(int, U);
-    model::ArrayState zero;
-    zero.Pole = numbered();
-    model::zeroFill(zero, L, U);
-    QCOMPARE(zero.i, U + 1);
+        model::ArrayState rnd;
+        rnd.Pole = numbered();
+        model::randomFill(rnd, L, U, [](int n) { return n - 1; });
+        CHECK(rnd.i == U + 1);
 
-    model::ArrayState rnd;
-    rnd.Pole = numbered();
-    model::randomFill(rnd, L, U, [](int n) { return n - 1; });
-    QCOMPARE(rnd.i, U + 1);
-
-    for (int k = 0; k < model::CellCount; ++k) {
-        const bool inside = k >= L && k <= U;
-        QCOMPARE(zero.Pole[k], inside ? 0 : 100 + k);
-        QCOMPARE(rnd.Pole[k], inside ? 99 : 100 + k);
+        for (int k = 0; k < model::CellCount; ++k) {
+            CAPTURE(k);
+            const bool inside = k >= L && k <= U;
+            CHECK(zero.Pole[k] == (inside ? 0 : 100 + k));
+            CHECK(rnd.Pole[k] == (inside ? 99 : 100 + k));
+        }
     }
 }
 
-void TestModel::reverse_data()
+TEST_CASE("reverse")
 {
-    QTest::addColumn<int>("L");
-    QTest::addColumn<int>("U");
-    QTest::addColumn<int>("cursorAfter");
-    // U - L even: the middle cell is swapped with itself on the last pass.
-    QTest::newRow("2..6 (three passes)") << 2 << 6 << 5;
-    QTest::newRow("L = U (one pass)") << 4 << 4 << 5;
-    QTest::newRow("adjacent pair") << 7 << 8 << 8;
-    QTest::newRow("3..6 (odd span)") << 3 << 6 << 5;
-    QTest::newRow("whole array (six passes)") << 0 << 10 << 6;
-}
-
-void TestModel::reverse()
-{
-    QFETCH(int, L);
-    QFETCH(int, U);
-    QFETCH(int, cursorAfter);
-    model::ArrayState s;
-    s.Pole = numbered();
-    model::reverse(s, L, U);
-    QCOMPARE(s.i, cursorAfter);
-    for (int k = 0; k < model::CellCount; ++k) {
-        const int expected = (k >= L && k <= U) ? 100 + (U + L - k) : 100 + k;
-        QCOMPARE(s.Pole[k], expected);
+    struct Row {
+        const char *name;
+        int L, U, cursorAfter;
+    };
+    const Row rows[] = {
+        // U - L even: the middle cell is swapped with itself on the last pass.
+        {"2..6 (three passes)", 2, 6, 5},
+        {"L = U (one pass)", 4, 4, 5},
+        {"adjacent pair", 7, 8, 8},
+        {"3..6 (odd span)", 3, 6, 5},
+        {"whole array (six passes)", 0, 10, 6},
+    };
+    for (const Row &row : rows) {
+        CAPTURE(row.name);
+        model::ArrayState s;
+        s.Pole = numbered();
+        model::reverse(s, row.L, row.U);
+        CHECK(s.i == row.cursorAfter);
+        for (int k = 0; k < model::CellCount; ++k) {
+            CAPTURE(k);
+            const int expected = (k >= row.L && k <= row.U) ? 100 + (row.U + row.L - k) : 100 + k;
+            CHECK(s.Pole[k] == expected);
+        }
     }
 }
 
-void TestModel::reverseTwiceRestores()
+TEST_CASE("reverse twice restores")
 {
     model::ArrayState s;
     s.Pole = {5, -3, 7, 2147483647, -2147483647 - 1, 0, 1, 2, 3, 4, 9};
     const model::Cells before = s.Pole;
     model::reverse(s, 1, 9);
-    QVERIFY(s.Pole != before);
+    CHECK(s.Pole != before);
     model::reverse(s, 1, 9);
-    QCOMPARE(s.Pole, before);
+    CHECK(s.Pole == before);
 }
 
-void TestModel::randomFillDrawsInAscendingOrder()
+TEST_CASE("random fill draws in ascending order")
 {
     model::ArrayState s;
     int next = 0;
-    QList<int> limits;
-    model::randomFill(s, 2, 6, [&](int n) { limits << n; return next++; });
-    QCOMPARE(limits, QList<int>({100, 100, 100, 100, 100}));
-    QCOMPARE(s.Pole[2], 0);
-    QCOMPARE(s.Pole[6], 4);
-    QCOMPARE(s.Pole[1], 0);
+    std::vector<int> limits;
+    model::randomFill(s, 2, 6, [&](int n) { limits.push_back(n); return next++; });
+    CHECK(limits == std::vector<int>({100, 100, 100, 100, 100}));
+    CHECK(s.Pole[2] == 0);
+    CHECK(s.Pole[6] == 4);
+    CHECK(s.Pole[1] == 0);
 }
-
-QTEST_APPLESS_MAIN(TestModel)
-#include "tst_model.moc"

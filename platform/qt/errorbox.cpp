@@ -1,10 +1,10 @@
-#include "platform/errorbox.h"
+#include "platform/qt/errorbox.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
 
-namespace plat {
+namespace plat::qt {
 
 ErrorBox::ErrorBox(const QString &title, const QString &message, QWidget *parent)
     : QMessageBox(QMessageBox::Critical, title, message, QMessageBox::Ok, parent)
@@ -35,4 +35,4 @@ void ErrorBox::keyPressEvent(QKeyEvent *event)
     QMessageBox::keyPressEvent(event);
 }
 
-} // namespace plat
+} // namespace plat::qt

@@ -1,48 +1,52 @@
-#include "platform/form.h"
+#include "platform/qt/form.h"
 
 #include "platform/fonts.h"
+#include "platform/qt/access.h"
+#include "platform/qt/control.h"
+#include "platform/qt/convert.h"
+#include "platform/qt/fonts.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 
-namespace plat {
+namespace plat::qt {
 
-Form::Form(QWidget *parent) : QWidget(parent), canvas_(this)
+FormWidget::FormWidget() : canvas_(this)
 {
-    setFont(windowFont());
-    canvas_.pen = Pen{Qt::black, 1};
-    canvas_.brushColor = color();
-    canvas_.font = font();
-    canvas_.fontColor = palette().color(QPalette::WindowText);
+    setFont(qWindowFont());
+    canvas_.pen = Pen{rgb(0, 0, 0), 1};
+    canvas_.brush.color = fromQ(color());
+    canvas_.font = windowFont();
+    canvas_.font.color = fromQ(palette().color(QPalette::WindowText));
 }
 
-Form::~Form() = default;
+FormWidget::~FormWidget() = default;
 
-QSize Form::frameExtra() const
+QSize FormWidget::frameExtra() const
 {
     return frameGeometry().size() - geometry().size();
 }
 
-int Form::Width() const
+int FormWidget::outerWidth() const
 {
     return width() + frameExtra().width();
 }
 
-int Form::Height() const
+int FormWidget::outerHeight() const
 {
     return height() + frameExtra().height();
 }
 
-void Form::setOuterSize(int w, int h)
+void FormWidget::setOuterSize(int w, int h)
 {
     wantedOuter_ = QSize(w, h);
     appliedFrame_ = frameExtra();
     resize(wantedOuter_ - appliedFrame_);
 }
 
-void Form::keepOuterSize()
+void FormWidget::keepOuterSize()
 {
     if (wantedOuter_.isEmpty() || frameExtra() == appliedFrame_)
         return;
@@ -50,7 +54,7 @@ void Form::keepOuterSize()
     resize(wantedOuter_ - appliedFrame_);
 }
 
-bool Form::event(QEvent *event)
+bool FormWidget::event(QEvent *event)
 {
     const bool result = QWidget::event(event);
     if (event->type() == QEvent::Show || event->type() == QEvent::Move)
@@ -58,13 +62,13 @@ bool Form::event(QEvent *event)
     return result;
 }
 
-void Form::setClientSize(int w, int h)
+void FormWidget::setClientSize(int w, int h)
 {
     wantedOuter_ = QSize();
     resize(w, h);
 }
 
-QImage *Form::acquireSurface()
+QImage *FormWidget::acquireSurface()
 {
     if (!isVisible() || isMinimized())
         return nullptr;
@@ -84,19 +88,19 @@ QImage *Form::acquireSurface()
     return &layer_;
 }
 
-void Form::surfaceChanged(const QRect &area)
+void FormWidget::surfaceChanged(const QRect &area)
 {
     update(area.adjusted(-2, -2, 2, 2));
 }
 
-void Form::eraseCanvas()
+void FormWidget::eraseCanvas()
 {
     if (!layer_.isNull())
         layer_.fill(Qt::transparent);
     update();
 }
 
-void Form::paintEvent(QPaintEvent *event)
+void FormWidget::paintEvent(QPaintEvent *event)
 {
     if (layer_.isNull())
         return;
@@ -108,34 +112,101 @@ void Form::paintEvent(QPaintEvent *event)
     p.drawImage(area, layer_, source);
 }
 
-void Form::hideEvent(QHideEvent *event)
+void FormWidget::hideEvent(QHideEvent *event)
 {
     eraseCanvas();
     QWidget::hideEvent(event);
 }
 
-void Form::showEvent(QShowEvent *event)
+void FormWidget::showEvent(QShowEvent *event)
 {
     eraseCanvas();
     QWidget::showEvent(event);
 }
 
-void Form::changeEvent(QEvent *event)
+void FormWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::WindowStateChange)
         eraseCanvas();
     else if (event->type() == QEvent::FontChange)
-        canvas_.font = font();
+        canvas_.font.pixelSize = font().pixelSize();
     else if (event->type() == QEvent::PaletteChange)
-        canvas_.brushColor = color();
+        canvas_.brush.color = fromQ(color());
     QWidget::changeEvent(event);
 }
 
-void Form::closeEvent(QCloseEvent *event)
+void FormWidget::closeEvent(QCloseEvent *event)
 {
     // Closing the main window ends the program at once: nothing to save.
     event->accept();
     QCoreApplication::quit();
+}
+
+} // namespace plat::qt
+
+namespace plat {
+
+Form::Form() : Container(nullptr)
+{
+    attach(std::make_unique<Impl>(new qt::FormWidget));
+}
+
+Form::~Form() = default;
+
+Canvas &Form::canvas()
+{
+    return qt::widget(this)->canvas();
+}
+
+int Form::outerWidth() const
+{
+    return qt::widget(this)->outerWidth();
+}
+
+int Form::outerHeight() const
+{
+    return qt::widget(this)->outerHeight();
+}
+
+void Form::setOuterSize(int width, int height)
+{
+    qt::widget(this)->setOuterSize(width, height);
+}
+
+void Form::setClientSize(int width, int height)
+{
+    qt::widget(this)->setClientSize(width, height);
+}
+
+String Form::caption() const
+{
+    return qt::fromQ(qt::widget(this)->windowTitle());
+}
+
+void Form::setCaption(const String &caption)
+{
+    qt::widget(this)->setWindowTitle(qt::toQ(caption));
+}
+
+Color Form::color() const
+{
+    return qt::fromQ(qt::widget(this)->color());
+}
+
+void Form::setTabOrder(const std::vector<Control *> &order)
+{
+    for (std::size_t n = 1; n < order.size(); ++n)
+        QWidget::setTabOrder(qt::widget(order[n - 1]), qt::widget(order[n]));
+}
+
+void Form::show()
+{
+    qt::widget(this)->show();
+}
+
+void Form::close()
+{
+    qt::widget(this)->close();
 }
 
 } // namespace plat

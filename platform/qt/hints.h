@@ -5,10 +5,11 @@
 class QApplication;
 class QWidget;
 
-namespace plat {
+namespace plat::qt {
 
 // Hints are tool tips that a control shows only while its own hint switch
-// is on: they appear after 500 ms of rest and go again after 2500 ms.
+// is on: they appear after 500 ms of rest and go again after 2500 ms. Wraps
+// the application's style as it is when called.
 void installHintTiming(QApplication &app);
 
 void setHint(QWidget *control, const QString &text);
@@ -16,4 +17,4 @@ void setShowHint(QWidget *control, bool on);
 QString hint(const QWidget *control);
 bool showHint(const QWidget *control);
 
-} // namespace plat
+} // namespace plat::qt

@@ -1,13 +1,16 @@
-#include "platform/trackbar.h"
+#include "platform/qt/trackbar.h"
 
 #include "platform/application.h"
+#include "platform/qt/access.h"
+#include "platform/qt/control.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-namespace plat {
+namespace plat::qt {
 
-TrackBar::TrackBar(QWidget *parent) : QSlider(Qt::Horizontal, parent)
+TrackBarWidget::TrackBarWidget(TrackBar *owner, QWidget *parent)
+    : QSlider(Qt::Horizontal, parent), owner_(owner)
 {
     setRange(0, 10);
     setValue(0);
@@ -30,33 +33,33 @@ TrackBar::TrackBar(QWidget *parent) : QSlider(Qt::Horizontal, parent)
     });
 }
 
-void TrackBar::setMin(int v)
+void TrackBarWidget::setMin(int v)
 {
     if (v > maximum())
         return;
     setMinimum(v);
 }
 
-void TrackBar::setMax(int v)
+void TrackBarWidget::setMax(int v)
 {
     if (v < minimum())
         return;
     setMaximum(v);
 }
 
-void TrackBar::setPosition(int v)
+void TrackBarWidget::setPosition(int v)
 {
     setValue(v);
 }
 
-void TrackBar::fireChange()
+void TrackBarWidget::fireChange()
 {
     emit changeFired();
-    if (onChange)
-        Application::dispatch([this] { onChange(this); });
+    if (owner_->onChange)
+        Application::dispatch([this] { owner_->onChange(owner_); });
 }
 
-void TrackBar::flushUserNotification()
+void TrackBarWidget::flushUserNotification()
 {
     if (actionPending_) {
         actionPending_ = false;
@@ -64,7 +67,7 @@ void TrackBar::flushUserNotification()
     }
 }
 
-void TrackBar::keyPressEvent(QKeyEvent *event)
+void TrackBarWidget::keyPressEvent(QKeyEvent *event)
 {
     actionPending_ = false;
     actionSeen_ = false;
@@ -74,7 +77,7 @@ void TrackBar::keyPressEvent(QKeyEvent *event)
     flushUserNotification();
 }
 
-void TrackBar::keyReleaseEvent(QKeyEvent *event)
+void TrackBarWidget::keyReleaseEvent(QKeyEvent *event)
 {
     QSlider::keyReleaseEvent(event);
     if (keyScrolling_ && !event->isAutoRepeat()) {
@@ -83,7 +86,7 @@ void TrackBar::keyReleaseEvent(QKeyEvent *event)
     }
 }
 
-void TrackBar::mousePressEvent(QMouseEvent *event)
+void TrackBarWidget::mousePressEvent(QMouseEvent *event)
 {
     actionPending_ = false;
     QSlider::mousePressEvent(event);
@@ -91,14 +94,14 @@ void TrackBar::mousePressEvent(QMouseEvent *event)
     flushUserNotification();
 }
 
-void TrackBar::mouseMoveEvent(QMouseEvent *event)
+void TrackBarWidget::mouseMoveEvent(QMouseEvent *event)
 {
     actionPending_ = false;
     QSlider::mouseMoveEvent(event);
     flushUserNotification();
 }
 
-void TrackBar::mouseReleaseEvent(QMouseEvent *event)
+void TrackBarWidget::mouseReleaseEvent(QMouseEvent *event)
 {
     actionPending_ = false;
     QSlider::mouseReleaseEvent(event);
@@ -109,11 +112,52 @@ void TrackBar::mouseReleaseEvent(QMouseEvent *event)
     }
 }
 
-void TrackBar::wheelEvent(QWheelEvent *event)
+void TrackBarWidget::wheelEvent(QWheelEvent *event)
 {
     actionPending_ = false;
     QSlider::wheelEvent(event);
     flushUserNotification();
+}
+
+} // namespace plat::qt
+
+namespace plat {
+
+TrackBar::TrackBar(Container *parent) : Control(parent)
+{
+    attach(std::make_unique<Impl>(new qt::TrackBarWidget(this, qt::parentWidget(parent))));
+}
+
+TrackBar::~TrackBar() = default;
+
+int TrackBar::Min() const
+{
+    return qt::widget(this)->minimum();
+}
+
+int TrackBar::Max() const
+{
+    return qt::widget(this)->maximum();
+}
+
+int TrackBar::Position() const
+{
+    return qt::widget(this)->value();
+}
+
+void TrackBar::setMin(int value)
+{
+    qt::widget(this)->setMin(value);
+}
+
+void TrackBar::setMax(int value)
+{
+    qt::widget(this)->setMax(value);
+}
+
+void TrackBar::setPosition(int value)
+{
+    qt::widget(this)->setPosition(value);
 }
 
 } // namespace plat

@@ -1,15 +1,18 @@
-#include "platform/memo.h"
+#include "platform/qt/memo.h"
 
-#include "platform/fonts.h"
+#include "platform/qt/access.h"
+#include "platform/qt/control.h"
+#include "platform/qt/convert.h"
+#include "platform/qt/fonts.h"
 #include "platform/textfile.h"
 
 #include <QEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 
-namespace plat {
+namespace plat::qt {
 
-Memo::Memo(QWidget *parent) : QTextEdit(parent)
+MemoWidget::MemoWidget(QWidget *parent) : QTextEdit(parent)
 {
     setAcceptRichText(false);
     setLineWrapMode(QTextEdit::WidgetWidth);
@@ -21,7 +24,7 @@ Memo::Memo(QWidget *parent) : QTextEdit(parent)
     document()->setDocumentMargin(2);
 }
 
-void Memo::setText(const QString &text)
+void MemoWidget::replaceText(const QString &text)
 {
     if (text == toPlainText())
         return;
@@ -33,7 +36,7 @@ void Memo::setText(const QString &text)
         applyLineHeight();
 }
 
-QStringList Memo::lines() const
+QStringList MemoWidget::lines() const
 {
     const QString all = toPlainText();
     if (all.isEmpty())
@@ -41,15 +44,15 @@ QStringList Memo::lines() const
     return all.split(QLatin1Char('\n'));
 }
 
-void Memo::setLines(const QStringList &lines)
+void MemoWidget::setLines(const QStringList &lines)
 {
-    setText(lines.join(QLatin1Char('\n')));
+    replaceText(lines.join(QLatin1Char('\n')));
 }
 
-void Memo::addLine(const QString &line)
+void MemoWidget::addLine(const QString &line)
 {
     if (document()->isEmpty()) {
-        setText(line);
+        replaceText(line);
         return;
     }
     QTextCursor cursor(document());
@@ -60,47 +63,88 @@ void Memo::addLine(const QString &line)
     cursor.insertText(line);
 }
 
-void Memo::loadFromFile(const QString &fileName)
-{
-    setLines(loadTextFileLines(fileName));
-}
-
-QColor Memo::color() const
+QColor MemoWidget::color() const
 {
     return palette().color(QPalette::Base);
 }
 
-void Memo::setColor(const QColor &color)
+void MemoWidget::setColor(const QColor &color)
 {
     QPalette pal = palette();
     pal.setColor(QPalette::Base, color);
     setPalette(pal);
 }
 
-void Memo::setVerticalScrollBar(bool on)
+void MemoWidget::setVerticalScrollBar(bool on)
 {
     setVerticalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
-QTextBlockFormat Memo::lineFormat() const
+QTextBlockFormat MemoWidget::lineFormat() const
 {
     QTextBlockFormat format;
-    format.setLineHeight(plat::lineHeight(font()), QTextBlockFormat::FixedHeight);
+    format.setLineHeight(qt::lineHeight(font()), QTextBlockFormat::FixedHeight);
     return format;
 }
 
-void Memo::applyLineHeight()
+void MemoWidget::applyLineHeight()
 {
     QTextCursor cursor(document());
     cursor.select(QTextCursor::Document);
     cursor.mergeBlockFormat(lineFormat());
 }
 
-void Memo::changeEvent(QEvent *event)
+void MemoWidget::changeEvent(QEvent *event)
 {
     QTextEdit::changeEvent(event);
     if (event->type() == QEvent::FontChange && spaced_)
         applyLineHeight();
+}
+
+} // namespace plat::qt
+
+namespace plat {
+
+Memo::Memo(Container *parent) : Control(parent)
+{
+    attach(std::make_unique<Impl>(new qt::MemoWidget(qt::parentWidget(parent))));
+}
+
+Memo::~Memo() = default;
+
+StringList Memo::lines() const
+{
+    return qt::fromQ(qt::widget(this)->lines());
+}
+
+void Memo::setLines(const StringList &lines)
+{
+    qt::widget(this)->setLines(qt::toQ(lines));
+}
+
+void Memo::addLine(const String &line)
+{
+    qt::widget(this)->addLine(qt::toQ(line));
+}
+
+void Memo::loadFromFile(const String &fileName)
+{
+    setLines(loadTextFileLines(fileName));
+}
+
+Color Memo::color() const
+{
+    return qt::fromQ(qt::widget(this)->color());
+}
+
+void Memo::setColor(Color color)
+{
+    qt::widget(this)->setColor(qt::toQ(color));
+}
+
+void Memo::setVerticalScrollBar(bool on)
+{
+    qt::widget(this)->setVerticalScrollBar(on);
 }
 
 } // namespace plat

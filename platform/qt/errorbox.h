@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-namespace plat {
+namespace plat::qt {
 
 // The modal error box: stop icon, one OK button. Ctrl+C copies the title and
 // message the way the classic Windows message box does, since teachers paste
@@ -19,4 +19,4 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 };
 
-} // namespace plat
+} // namespace plat::qt

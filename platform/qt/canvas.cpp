@@ -1,18 +1,15 @@
-#include "platform/canvas.h"
+#include "platform/qt/canvas.h"
+
+#include "platform/qt/convert.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
 
-namespace plat {
+namespace plat::qt {
 
-Canvas::Canvas(CanvasSurface *surface) : surface_(surface) {}
-
-void Canvas::moveTo(int x, int y)
-{
-    penPos_ = QPoint(x, y);
-}
+ImageCanvas::ImageCanvas(CanvasSurface *surface) : surface_(surface) {}
 
 namespace {
 
@@ -81,16 +78,18 @@ void fillDisc(QPainter &p, QPoint centre, int width, const QColor &color)
 
 } // namespace
 
-void Canvas::lineTo(int x, int y)
+void ImageCanvas::lineTo(int x, int y)
 {
-    const QPoint from = penPos_;
-    penPos_ = QPoint(x, y);
+    const QPoint from(penPos_.x, penPos_.y);
+    const QPoint to(x, y);
+    penPos_ = Point{x, y};
+    const QColor color = toQ(pen.color);
     QImage *image = surface_->acquireSurface();
     if (!image)
         return;
     QPainter p(image);
     if (pen.width <= 1) {
-        const QRect touched = drawThinLine(p, from, penPos_, pen.color);
+        const QRect touched = drawThinLine(p, from, to, color);
         p.end();
         if (!touched.isNull())
             surface_->surfaceChanged(touched);
@@ -100,30 +99,30 @@ void Canvas::lineTo(int x, int y)
     // same pixels as a Windows pen). Its round ends are discs of the pen's
     // width on both end points: Qt's own round caps come out lopsided when
     // aliased, and the corners of the lesson's figure would lose a pixel.
-    QPen qpen(pen.color, pen.width);
+    QPen qpen(color, pen.width);
     qpen.setCapStyle(Qt::FlatCap);
     p.setPen(qpen);
-    if (from != penPos_)
-        p.drawLine(from, penPos_);
-    fillDisc(p, from, pen.width, pen.color);
-    fillDisc(p, penPos_, pen.width, pen.color);
+    if (from != to)
+        p.drawLine(from, to);
+    fillDisc(p, from, pen.width, color);
+    fillDisc(p, to, pen.width, color);
     p.end();
     const int grow = pen.width;
-    surface_->surfaceChanged(QRect(from, penPos_).normalized().adjusted(-grow, -grow, grow, grow));
+    surface_->surfaceChanged(QRect(from, to).normalized().adjusted(-grow, -grow, grow, grow));
 }
 
 namespace {
 
 // Clamps a 64-bit span to what the surface can show, with a margin so that
 // edges beyond the surface stay beyond it.
-int clampSpan(qint64 v, int limit)
+int clampSpan(std::int64_t v, int limit)
 {
-    return static_cast<int>(std::clamp<qint64>(v, -1, static_cast<qint64>(limit) + 1));
+    return static_cast<int>(std::clamp<std::int64_t>(v, -1, static_cast<std::int64_t>(limit) + 1));
 }
 
 } // namespace
 
-void Canvas::rectangle(qint64 x1, qint64 y1, qint64 x2, qint64 y2)
+void ImageCanvas::rectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
 {
     if (x1 > x2)
         std::swap(x1, x2);
@@ -145,41 +144,51 @@ void Canvas::rectangle(qint64 x1, qint64 y1, qint64 x2, qint64 y2)
     QPainter p(image);
     const QRect outer(QPoint(left, top), QPoint(right - 1, bottom - 1));
     if (pen.width > 0) {
-        p.fillRect(outer, pen.color);
+        p.fillRect(outer, toQ(pen.color));
         const QRect inner = outer.adjusted(1, 1, -1, -1);
         if (inner.isValid())
-            p.fillRect(inner, brushColor);
+            p.fillRect(inner, toQ(brush.color));
     } else {
-        p.fillRect(outer, brushColor);
+        p.fillRect(outer, toQ(brush.color));
     }
     p.end();
     surface_->surfaceChanged(outer);
 }
 
-const QFontMetrics &Canvas::metrics()
+const QFontMetrics &ImageCanvas::metrics()
 {
-    if (!metrics_ || !(measuredFont_ == font)) {
+    // Only the face and size matter for measuring, not the colour.
+    if (!metrics_ || measuredFont_.name != font.name || measuredFont_.pixelSize != font.pixelSize
+        || measuredFont_.bold != font.bold) {
         measuredFont_ = font;
-        metrics_.emplace(font);
+        qfont_ = toQFont(font);
+        metrics_.emplace(qfont_);
     }
     return *metrics_;
 }
 
-void Canvas::textOut(int x, int y, const QString &text)
+Size ImageCanvas::textExtent(const String &text)
+{
+    const QFontMetrics &fm = metrics();
+    return Size{fm.horizontalAdvance(toQ(text)), fm.height()};
+}
+
+void ImageCanvas::textOut(int x, int y, const String &text)
 {
     QImage *image = surface_->acquireSurface();
     if (!image)
         return;
+    const QString shown = toQ(text);
     const QFontMetrics &fm = metrics();
     QPainter p(image);
-    p.setFont(font);
-    const QRect box(x, y, fm.horizontalAdvance(text), fm.height());
-    p.fillRect(box, brushColor);
-    p.setPen(fontColor);
-    p.drawText(x, y + fm.ascent(), text);
+    p.setFont(qfont_);
+    const QRect box(x, y, fm.horizontalAdvance(shown), fm.height());
+    p.fillRect(box, toQ(brush.color));
+    p.setPen(toQ(font.color));
+    p.drawText(x, y + fm.ascent(), shown);
     p.end();
-    penPos_ = QPoint(x + box.width(), y);
+    penPos_ = Point{x + box.width(), y};
     surface_->surfaceChanged(box);
 }
 
-} // namespace plat
+} // namespace plat::qt

@@ -1,12 +1,13 @@
-#include "platform/hints.h"
+#include "platform/qt/hints.h"
 
 #include <QApplication>
 #include <QHelpEvent>
 #include <QProxyStyle>
+#include <QStyle>
 #include <QToolTip>
 #include <QWidget>
 
-namespace plat {
+namespace plat::qt {
 
 namespace {
 
@@ -49,7 +50,7 @@ public:
 
 void installHintTiming(QApplication &app)
 {
-    app.setStyle(new HintStyle(QStringLiteral("Fusion")));
+    app.setStyle(new HintStyle(app.style()->name()));
     app.installEventFilter(new HintFilter(&app));
 }
 
@@ -75,4 +76,4 @@ bool showHint(const QWidget *control)
     return control->property("plat.hintSwitch").toBool();
 }
 
-} // namespace plat
+} // namespace plat::qt

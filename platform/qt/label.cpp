@@ -1,21 +1,24 @@
-#include "platform/label.h"
+#include "platform/qt/label.h"
 
-#include "platform/fonts.h"
+#include "platform/qt/access.h"
+#include "platform/qt/control.h"
+#include "platform/qt/convert.h"
+#include "platform/qt/fonts.h"
 
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
 
-namespace plat {
+namespace plat::qt {
 
-Label::Label(QWidget *parent) : QWidget(parent)
+LabelWidget::LabelWidget(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
     adjustBounds();
 }
 
-void Label::setCaption(const QString &caption)
+void LabelWidget::setCaption(const QString &caption)
 {
     if (caption == caption_)
         return;
@@ -23,7 +26,7 @@ void Label::setCaption(const QString &caption)
     adjustBounds();
 }
 
-void Label::setWordWrap(bool on)
+void LabelWidget::setWordWrap(bool on)
 {
     if (on == wordWrap_)
         return;
@@ -31,12 +34,12 @@ void Label::setWordWrap(bool on)
     adjustBounds();
 }
 
-int Label::lineHeight() const
+int LabelWidget::lineHeight() const
 {
-    return plat::lineHeight(font());
+    return qt::lineHeight(font());
 }
 
-void Label::adjustBounds()
+void LabelWidget::adjustBounds()
 {
     const QFontMetrics fm(font());
     int width = fm.horizontalAdvance(caption_);
@@ -63,7 +66,7 @@ void Label::adjustBounds()
     update();
 }
 
-void Label::paintEvent(QPaintEvent *)
+void LabelWidget::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setFont(font());
@@ -76,11 +79,47 @@ void Label::paintEvent(QPaintEvent *)
         p.drawText(0, n * h + baseline, lines_[n]);
 }
 
-void Label::changeEvent(QEvent *event)
+void LabelWidget::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange)
         adjustBounds();
     QWidget::changeEvent(event);
+}
+
+} // namespace plat::qt
+
+namespace plat {
+
+Label::Label(Container *parent) : Control(parent)
+{
+    attach(std::make_unique<Impl>(new qt::LabelWidget(qt::parentWidget(parent))));
+}
+
+Label::~Label() = default;
+
+String Label::caption() const
+{
+    return qt::fromQ(qt::widget(this)->caption());
+}
+
+void Label::setCaption(const String &caption)
+{
+    qt::widget(this)->setCaption(qt::toQ(caption));
+}
+
+bool Label::wordWrap() const
+{
+    return qt::widget(this)->wordWrap();
+}
+
+void Label::setWordWrap(bool on)
+{
+    qt::widget(this)->setWordWrap(on);
+}
+
+StringList Label::lines() const
+{
+    return qt::fromQ(qt::widget(this)->lines());
 }
 
 } // namespace plat

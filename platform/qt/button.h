@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/button.h"
+
+#include <QPushButton>
+
+namespace plat::qt {
+
+// The QPushButton behind a Button: a click runs the button's onClick through
+// the failure dispatch.
+class ButtonWidget : public QPushButton {
+    Q_OBJECT
+public:
+    ButtonWidget(Button *owner, QWidget *parent);
+};
+
+} // namespace plat::qt

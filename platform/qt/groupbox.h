@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/groupbox.h"
+
+#include <QGroupBox>
+
+namespace plat::qt {
+
+// The QGroupBox behind a GroupBox. It paints its own background, so drawings
+// on the window's surface do not show through it.
+class GroupBoxWidget : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit GroupBoxWidget(QWidget *parent);
+};
+
+} // namespace plat::qt

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/trackbar.h"
+
+#include <QSlider>
+
+namespace plat::qt {
+
+// The QSlider behind a TrackBar, keeping the rules plat::TrackBar states.
+class TrackBarWidget : public QSlider {
+    Q_OBJECT
+public:
+    TrackBarWidget(TrackBar *owner, QWidget *parent);
+
+    void setMin(int value);
+    void setMax(int value);
+    void setPosition(int value);
+
+signals:
+    // Emitted each time the change event fires, just before its handler runs.
+    void changeFired();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    void fireChange();
+    void flushUserNotification();
+
+    TrackBar *owner_;
+    bool actionPending_ = false;
+    bool actionSeen_ = false;
+    bool keyScrolling_ = false;
+    bool mouseScrolling_ = false;
+};
+
+} // namespace plat::qt
