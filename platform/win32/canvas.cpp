@@ -39,9 +39,13 @@ int scaledPenWidth(int width)
     return std::max(1, static_cast<int>(std::lround(std::max(width, 1) * scale())));
 }
 
-HPEN createPen(const Pen &pen)
+// A line's pen is centred on it; a rectangle's lies inside its bounds, so
+// that at any scale the outline covers what one pixel covers at 96 dots per
+// inch (the two are the same for a pen 1 pixel wide there).
+HPEN createPen(const Pen &pen, bool insideFrame)
 {
-    return CreatePen(PS_SOLID, scaledPenWidth(pen.width), colorRef(pen.color));
+    return CreatePen(insideFrame ? PS_INSIDEFRAME : PS_SOLID, scaledPenWidth(pen.width),
+                     colorRef(pen.color));
 }
 
 // Where a rectangle's far-off corner may be moved without changing what
@@ -67,7 +71,7 @@ void GdiCanvas::lineTo(int x, int y)
     if (!dc)
         return;
     {
-        Selected pen(dc, createPen(this->pen), true);
+        Selected pen(dc, createPen(this->pen, false), true);
         MoveToEx(dc, toPixels(from.x), toPixels(from.y), nullptr);
         LineTo(dc, toPixels(x), toPixels(y));
     }
@@ -92,7 +96,7 @@ void GdiCanvas::rectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2, std
         return;
     RECT touched{toPixels(left), toPixels(top), toPixels(right), toPixels(bottom)};
     {
-        Selected pen(dc, createPen(this->pen), true);
+        Selected pen(dc, createPen(this->pen, true), true);
         Selected brush(dc, CreateSolidBrush(colorRef(this->brush.color)), true);
         Rectangle(dc, touched.left, touched.top, touched.right, touched.bottom);
     }

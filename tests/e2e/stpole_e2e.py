@@ -185,10 +185,10 @@ def stop_process(proc):
 class XServer:
     """A private Xvfb on a display it picks itself; stopped by its own id."""
 
-    def __init__(self):
+    def __init__(self, size="1024x768"):
         read_end, write_end = os.pipe()
         self.proc = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size + "x24",
              "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
@@ -448,6 +448,15 @@ class Results:
 LAUNCHER = ()
 
 
+def launcher_command(text):
+    """The launcher's words; a relative path to it holds from here, not
+    from the program's working folder."""
+    words = shlex.split(text)
+    if words and os.path.exists(words[0]):
+        words[0] = os.path.abspath(words[0])
+    return tuple(words)
+
+
 def start(program, display, data_dir, files):
     workdir = tempfile.mkdtemp(prefix="stpole-e2e-")
     for name in files:
@@ -651,7 +660,7 @@ def main():
     args = parser.parse_args()
     global SYSTEM, LAUNCHER
     SYSTEM = Windows if args.system == "windows" else Linux
-    LAUNCHER = tuple(shlex.split(args.launcher))
+    LAUNCHER = launcher_command(args.launcher)
 
     for tool in ("Xvfb", "xdotool", "xclip", "import"):
         if shutil.which(tool) is None:

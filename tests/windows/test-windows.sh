@@ -8,7 +8,8 @@
 #    (packaging/windows/build.sh) and the widget-free tests;
 # 3. in a fresh Wine prefix of its own: runs the widget-free tests, the
 #    end-to-end scenarios against stpole.exe (tests/e2e/stpole_e2e.py with
-#    the Wine launcher), and installs, checks and uninstalls the installer;
+#    the Wine launcher), the window at 150 % and 200 % (hidpi_check.py), and
+#    installs, checks and uninstalls the installer;
 # 4. checks what the zip holds and that the exe needs no DLL beyond Windows'.
 # Every step runs even when an earlier one failed; exits non-zero if any did.
 set -uo pipefail
@@ -64,6 +65,11 @@ stpole_wine_end
 step "end-to-end scenarios against stpole.exe under Wine"
 python3 "$root/tests/e2e/stpole_e2e.py" --program "$dist/stpole.exe" --data "$root/data" \
     --launcher "$here/wine-launch.sh" --system windows || failed+=("e2e")
+stpole_wine_end
+
+step "at 150 % and 200 %"
+python3 "$here/hidpi_check.py" --program "$dist/stpole.exe" --data "$root/data" \
+    --launcher "$here/wine-launch.sh" || failed+=("scaling")
 stpole_wine_end
 
 step "the installer"
