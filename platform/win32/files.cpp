@@ -80,7 +80,7 @@ std::string readFile(const String &fileName)
 
     // Only a file on disk: a pipe or a device could block or never end.
     if (GetFileType(file.get()) != FILE_TYPE_DISK)
-        failOpen(name, ERROR_BAD_FILE_TYPE);
+        failOpen(name, ERROR_CANT_ACCESS_FILE);
     LARGE_INTEGER size{};
     if (!GetFileSizeEx(file.get(), &size))
         failOpen(name, GetLastError());

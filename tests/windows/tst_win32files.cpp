@@ -164,6 +164,16 @@ TEST_CASE("files that fail, with the full path and the system's reason")
         // Closed again, the same file reads.
         CHECK(plat::readFile(u"data.txt") == "busy");
     }
+    SUBCASE("a pipe, which is no file on disk: refused at once")
+    {
+        HANDLE pipe = CreateNamedPipeW(L"\\\\.\\pipe\\stpole-files", PIPE_ACCESS_OUTBOUND,
+                                       PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr);
+        REQUIRE(pipe != INVALID_HANDLE_VALUE);
+        const OpenFailure failure = failureOf(u"\\\\.\\pipe\\stpole-files");
+        CloseHandle(pipe);
+        checkReason(failure.reason);
+        CHECK(failure.reason != failureOf(u"data.txt").reason);
+    }
     SUBCASE("one byte over the size limit")
     {
         writeBytes(L"big.txt", std::string(8 * 1024 * 1024 + 1, 'x'));
