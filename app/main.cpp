@@ -9,7 +9,9 @@
 int main(int argc, char *argv[])
 {
     plat::Random::instance().randomize();
+    plat::Application::beginOpeningDisplay(argc > 0 ? argv[0] : nullptr);
     QApplication app(argc, argv);
+    plat::Application::displayOpened();
     // The window is the program: closing it quits, also while an error box
     // shown before the window (a missing instructions file) is the only one.
     plat::Application::initialize();

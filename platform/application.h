@@ -31,6 +31,13 @@ public:
     // a window other than the main one closes (the main window quits itself).
     static void initialize();
 
+    // Around the construction of the QApplication: when the platform cannot
+    // open the display, the program says so in one line on standard error
+    // (with the platform's reason) and ends with exit code 1, instead of
+    // aborting. Messages given meanwhile are passed on once it has opened.
+    static void beginOpeningDisplay(const char *programPath);
+    static void displayOpened();
+
     // The box adds a full stop unless the message is empty or already ends
     // in a character at or below "." (like "." itself, "!" or a space).
     static QString boxMessage(const QString &message);

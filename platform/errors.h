@@ -10,10 +10,18 @@ namespace plat {
 class Error : public std::runtime_error {
 public:
     explicit Error(const QString &message);
+    // `outsideFrom` and `outsideLength` mark the part of the message that came
+    // from outside the program (typed text, a folder's name), which the error
+    // box sets apart on screen.
+    Error(const QString &message, qsizetype outsideFrom, qsizetype outsideLength);
     const QString &message() const { return message_; }
+    qsizetype outsideFrom() const { return outsideFrom_; }
+    qsizetype outsideLength() const { return outsideLength_; }
 
 private:
     QString message_;
+    qsizetype outsideFrom_ = -1;
+    qsizetype outsideLength_ = 0;
 };
 
 // Text that is not an integer.

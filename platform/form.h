@@ -37,6 +37,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
 
@@ -44,6 +45,7 @@ private:
     QImage *acquireSurface() override;
     void surfaceChanged(const QRect &area) override;
     void eraseCanvas();
+    void fitLayer();
     QSize frameExtra() const;
     void keepOuterSize();
 

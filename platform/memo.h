@@ -1,26 +1,33 @@
 #pragma once
 
+#include <QPlainTextEdit>
 #include <QStringList>
-#include <QTextBlockFormat>
-#include <QTextEdit>
+
+#include <vector>
 
 namespace plat {
 
 // A multi-line plain-text box that wraps at its width. Its text is a list of
 // lines: setting the text replaces them all, adding a line appends one below.
 // Lines are laid out at the window font's classic line height.
-class Memo : public QTextEdit {
+//
+// Any text up to the data-file limit shows at once: only what is visible is
+// laid out, and the text is kept in blocks of bounded size (many short lines
+// share a block, an over-long line is cut into blocks). Those cuts are the
+// memo's own: the text, the lines and what Ctrl+C copies are exactly the
+// text that was set.
+class Memo : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit Memo(QWidget *parent = nullptr);
 
-    QString text() const { return toPlainText(); }
+    QString text() const;
     void setText(const QString &text);
     QStringList lines() const;
     void setLines(const QStringList &lines);
     void addLine(const QString &line);
 
-    // Replaces the lines with a text file's, in one step; a file that cannot
+    // Replaces the text with a text file's, in one step; a file that cannot
     // be opened raises FileOpenError and leaves the memo as it was.
     void loadFromFile(const QString &fileName);
 
@@ -28,16 +35,25 @@ public:
     void setColor(const QColor &color);
     void setVerticalScrollBar(bool on);
 
+    // The most characters and lines one block holds.
+    static constexpr int BlockChars = 2048;
+    static constexpr int BlockLines = 256;
+
 protected:
     void changeEvent(QEvent *event) override;
+    QMimeData *createMimeDataFromSelection() const override;
 
 private:
-    QTextBlockFormat lineFormat() const;
-    void applyLineHeight();
+    void forgetExactText();
+    qsizetype textPosition(int documentPosition) const;
 
-    // Texts up to this many lines get the classic line height.
-    static constexpr int SpacedLineLimit = 2000;
-    bool spaced_ = true;
+    // The text as set, while the learner has not typed into the memo, and
+    // the document positions of the block breaks that are not line ends.
+    QString text_;
+    std::vector<int> cuts_;
+    bool exact_ = true;
+    bool grouped_ = false;
+    bool updating_ = false;
 };
 
 } // namespace plat

@@ -98,7 +98,9 @@ std::int32_t strToInt(const QString &text)
 {
     if (auto value = tryStrToInt(text))
         return *value;
-    throw ConvertError(QStringLiteral("''%1'' is not a valid integer value").arg(text));
+    const QString before = QStringLiteral("''");
+    throw ConvertError(before + text + QStringLiteral("'' is not a valid integer value"), before.size(),
+                       text.size());
 }
 
 } // namespace plat

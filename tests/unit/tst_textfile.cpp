@@ -1,4 +1,5 @@
 #include "platform/errors.h"
+#include "platform/safefile.h"
 #include "platform/textfile.h"
 
 #include <QDir>
@@ -7,6 +8,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -21,6 +26,9 @@ private slots:
     void decodesLines_data();
     void decodesLines();
     void loadsRelativeToWorkingDirectory();
+    void windows1250Table();
+    void readsUpToTheLimit();
+    void growingFileIsCutOff();
     void openFailures_data();
     void openFailures();
     void shippedDataFiles_data();
@@ -81,7 +89,8 @@ void TestTextFile::decodesLines_data()
     QTest::addColumn<QStringList>("lines");
 
     const QString czech = Czech1 + u"\r\n"_s + Czech2 + u"\r\n"_s;
-    const QStringList czechLines{Czech1, Czech2};
+    // The final line end belongs to the text: an empty last line follows.
+    const QStringList czechLines{Czech1, Czech2, QString()};
     QTest::newRow("UTF-8 mark") << Utf8Mark + czech.toUtf8() << czechLines;
     QTest::newRow("UTF-16 LE mark") << Utf16LeMark + encoded(QStringConverter::Utf16LE, czech)
                                     << czechLines;
@@ -104,11 +113,13 @@ void TestTextFile::decodesLines_data()
     QTest::newRow("UTF-16 LE line ends")
         << Utf16LeMark + encoded(QStringConverter::Utf16LE, u"jedna\rdva\n\r\ntři"_s) << fourLines;
 
-    QTest::newRow("final CR LF adds no line") << QByteArray("a\r\nb\r\n") << QStringList{u"a"_s, u"b"_s};
-    QTest::newRow("final LF adds no line") << QByteArray("a\nb\n") << QStringList{u"a"_s, u"b"_s};
-    QTest::newRow("final CR adds no line") << QByteArray("a\rb\r") << QStringList{u"a"_s, u"b"_s};
-    QTest::newRow("blank last line kept") << QByteArray("a\r\n\r\n") << QStringList{u"a"_s, QString()};
-    QTest::newRow("line end only") << QByteArray("\r\n") << QStringList{QString()};
+    const QStringList abEnded{u"a"_s, u"b"_s, QString()};
+    QTest::newRow("final CR LF leaves an empty last line") << QByteArray("a\r\nb\r\n") << abEnded;
+    QTest::newRow("final LF leaves an empty last line") << QByteArray("a\nb\n") << abEnded;
+    QTest::newRow("final CR leaves an empty last line") << QByteArray("a\rb\r") << abEnded;
+    QTest::newRow("no final line end, no empty line") << QByteArray("a\r\nb") << QStringList{u"a"_s, u"b"_s};
+    QTest::newRow("blank last line kept") << QByteArray("a\r\n\r\n") << QStringList{u"a"_s, QString(), QString()};
+    QTest::newRow("line end only") << QByteArray("\r\n") << QStringList{QString(), QString()};
     QTest::newRow("spaces kept") << QByteArray("  a \r\n ") << QStringList{u"  a "_s, u" "_s};
 
     QTest::newRow("empty file") << QByteArray() << QStringList();
@@ -118,7 +129,7 @@ void TestTextFile::decodesLines_data()
 
     QTest::newRow("NUL ends the text") << bytesOf("a\r\nb\0c\r\nd", 9) << QStringList{u"a"_s, u"b"_s};
     QTest::newRow("NUL first") << bytesOf("\0abc", 4) << QStringList();
-    QTest::newRow("NUL right after a line end") << bytesOf("a\r\n\0b", 5) << QStringList{u"a"_s};
+    QTest::newRow("NUL right after a line end") << bytesOf("a\r\n\0b", 5) << QStringList{u"a"_s, QString()};
     QTest::newRow("NUL after UTF-8 mark") << Utf8Mark + bytesOf("ž\0x", 4) << QStringList{u"ž"_s};
     QTest::newRow("NUL in UTF-16 LE")
         << Utf16LeMark + encoded(QStringConverter::Utf16LE, u"ab"_s) + bytesOf("\0\0", 2)
@@ -135,10 +146,23 @@ void TestTextFile::decodesLines_data()
         << Utf8Mark + QByteArray("a\x80z") << QStringList{u"a"_s + Replacement + u"z"_s};
     QTest::newRow("cut sequence at the end after UTF-8 mark")
         << Utf8Mark + QByteArray("ab\xC5") << QStringList{u"ab"_s + Replacement};
-    QTest::newRow("invalid byte without mark")
-        << QByteArray("a\xFF" "b") << QStringList{u"a"_s + Replacement + u"b"_s};
-    QTest::newRow("cut sequence at the end without mark")
-        << QByteArray("a\r\nb\xE2\x82") << QStringList{u"a"_s, u"b"_s + Replacement + Replacement};
+
+    // Without a mark, text that is not valid UTF-8 comes from a Czech Windows
+    // editor: Windows-1250 (the byte values below from that code page's chart).
+    QTest::newRow("Windows-1250 without mark")
+        << QByteArray("Po\xE8\xE1tek\r\nP\xF8\xEDli\x9A \x9Elu\x9Dou\xE8k\xFD k\xF9\xF2 \xFAp\xECl \xEF\xE1" "belsk\xE9 \xF3" "dy")
+        << QStringList{u"Počátek"_s, Czech1 + u' ' + Czech2};
+    QTest::newRow("Windows-1250 capitals and signs")
+        << QByteArray("\x8A\x8D\x8E\xC8\xCC\xD8\xD9\xCF\xD2 \x80 \x84\x93 \x96")
+        << QStringList{u"ŠŤŽČĚŘŮĎŇ € „“ –"_s};
+    QTest::newRow("invalid byte without mark is Windows-1250")
+        << QByteArray("a\xFF" "b") << QStringList{u"a\u02D9b"_s};
+    QTest::newRow("cut UTF-8 sequence without mark is Windows-1250")
+        << QByteArray("a\r\nb\xE2\x82") << QStringList{u"a"_s, u"b\u00E2\u201A"_s};
+    QTest::newRow("valid UTF-8 without mark stays UTF-8")
+        << QByteArray("Po\xC4\x8D\xC3\xA1tek") << QStringList{u"Počátek"_s};
+    QTest::newRow("Windows-1250 before a NUL decides")
+        << bytesOf("\xE8\0\xC4\x8D", 4) << QStringList{u"č"_s};
 
     QTest::newRow("odd UTF-16 LE") << Utf16LeMark + bytesOf("a\0b", 3) << QStringList{u"a"_s + Replacement};
     QTest::newRow("odd UTF-16 BE") << Utf16BeMark + bytesOf("\0a\0", 3) << QStringList{u"a"_s + Replacement};
@@ -159,12 +183,12 @@ void TestTextFile::loadsRelativeToWorkingDirectory()
     writeFile(u"sub/Text.txt"_s, bytes);
     writeFile(u"Text.txt"_s, "jiný soubor");
 
-    QCOMPARE(plat::loadTextFileLines(u"sub/Text.txt"_s), (QStringList{Czech1, Czech2}));
-    QCOMPARE(plat::loadTextFileLines(tmp_->filePath(u"sub/Text.txt"_s)), (QStringList{Czech1, Czech2}));
+    QCOMPARE(plat::loadTextFileLines(u"sub/Text.txt"_s), (QStringList{Czech1, Czech2, QString()}));
+    QCOMPARE(plat::loadTextFileLines(tmp_->filePath(u"sub/Text.txt"_s)), (QStringList{Czech1, Czech2, QString()}));
 
     // The working directory decides, not where the file was first found.
     QVERIFY(QDir::setCurrent(tmp_->filePath(u"sub"_s)));
-    QCOMPARE(plat::loadTextFileLines(u"Text.txt"_s), (QStringList{Czech1, Czech2}));
+    QCOMPARE(plat::loadTextFileLines(u"Text.txt"_s), (QStringList{Czech1, Czech2, QString()}));
 
     // Large enough to need more than one read.
     QByteArray big = Utf8Mark;
@@ -174,6 +198,7 @@ void TestTextFile::loadsRelativeToWorkingDirectory()
         big += line.toUtf8() + "\r\n";
         bigLines << line;
     }
+    bigLines << QString();
     writeFile(u"Velky.txt"_s, big);
     QCOMPARE(plat::loadTextFileLines(u"Velky.txt"_s), bigLines);
 
@@ -181,7 +206,46 @@ void TestTextFile::loadsRelativeToWorkingDirectory()
     QCOMPARE(plat::loadTextFileLines(u"Prazdny.txt"_s), QStringList());
 }
 
-enum class Setup { Nothing, Folder, File, UnreadableFile };
+// The program's own table against Qt's decoder (ICU), byte by byte.
+void TestTextFile::windows1250Table()
+{
+    QStringDecoder icu("windows-1250");
+    if (!icu.isValid())
+        QSKIP("this Qt has no Windows-1250 decoder");
+    for (int byte = 0; byte < 256; ++byte) {
+        const char c = char(byte);
+        const QString ours = plat::decodeWindows1250(QByteArrayView(&c, 1));
+        QStringDecoder one("windows-1250");
+        const QString theirs = one.decode(QByteArrayView(&c, 1));
+        QVERIFY2(ours == theirs, qPrintable(u"byte 0x%1: ours U+%2, Qt's U+%3"_s.arg(byte, 2, 16)
+                                                .arg(ours.at(0).unicode(), 4, 16)
+                                                .arg(theirs.isEmpty() ? 0 : theirs.at(0).unicode(), 4, 16)));
+    }
+}
+
+// Exactly 8 MiB is read whole; the size check never cuts a file short.
+void TestTextFile::readsUpToTheLimit()
+{
+    QByteArray bytes(qsizetype(plat::MaxTextFileSize), 'x');
+    bytes[bytes.size() - 1] = 'y';
+    writeFile(u"presne.txt"_s, bytes);
+    const QString text = plat::loadTextFile(u"presne.txt"_s);
+    QCOMPARE(text.size(), bytes.size());
+    QCOMPARE(text.back(), u'y');
+}
+
+// The size the system reports is not trusted: what is read counts. A file
+// under /proc reports 0 bytes and still has text.
+void TestTextFile::growingFileIsCutOff()
+{
+    std::string bytes;
+    QCOMPARE(plat::readRegularFile("/proc/self/status", 1 << 20, bytes), 0);
+    QVERIFY(bytes.find("Name:") != std::string::npos);
+    QCOMPARE(plat::readRegularFile("/proc/self/status", 10, bytes), EFBIG);
+    QVERIFY(bytes.empty());
+}
+
+enum class Setup { Nothing, Folder, File, UnreadableFile, Fifo, Socket, DeviceLink, OverLimit };
 Q_DECLARE_METATYPE(Setup)
 
 void TestTextFile::openFailures_data()
@@ -204,6 +268,12 @@ void TestTextFile::openFailures_data()
         << Setup::File << u"soubor.txt/x.txt"_s << u"soubor.txt/x.txt"_s << u"Not a directory"_s;
     QTest::newRow("unreadable file")
         << Setup::UnreadableFile << u"soubor.txt"_s << u"soubor.txt"_s << u"Permission denied"_s;
+    // Only regular files are read, and opening never waits.
+    QTest::newRow("FIFO") << Setup::Fifo << u"soubor.txt"_s << u"soubor.txt"_s << u"No such device or address"_s;
+    QTest::newRow("socket") << Setup::Socket << u"soubor.txt"_s << u"soubor.txt"_s << u"No such device or address"_s;
+    QTest::newRow("link to a device") << Setup::DeviceLink << u"soubor.txt"_s << u"soubor.txt"_s << u"No such device"_s;
+    QTest::newRow("one byte over 8 MiB")
+        << Setup::OverLimit << u"soubor.txt"_s << u"soubor.txt"_s << u"File too large"_s;
 }
 
 void TestTextFile::openFailures()
@@ -227,6 +297,26 @@ void TestTextFile::openFailures()
             QSKIP("permission checks do not apply to root");
         writeFile(u"soubor.txt"_s, "text");
         QVERIFY(QFile::setPermissions(u"soubor.txt"_s, QFileDevice::Permissions()));
+        break;
+    case Setup::Fifo:
+        QCOMPARE(::mkfifo("soubor.txt", 0644), 0);
+        break;
+    case Setup::Socket: {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(fd >= 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::strcpy(address.sun_path, "soubor.txt");
+        const int bound = ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address);
+        ::close(fd);
+        QCOMPARE(bound, 0);
+        break;
+    }
+    case Setup::DeviceLink:
+        QVERIFY(QFile::link(u"/dev/zero"_s, u"soubor.txt"_s));
+        break;
+    case Setup::OverLimit:
+        writeFile(u"soubor.txt"_s, QByteArray(qsizetype(plat::MaxTextFileSize) + 1, 'a'));
         break;
     }
 
