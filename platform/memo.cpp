@@ -23,6 +23,8 @@ public:
     explicit LineLayout(QTextDocument *document) : QPlainTextDocumentLayout(document) {}
 
     void setLineHeight(int height) { lineHeight_ = height; }
+    // Lines wrap at the width of the widget that shows the document.
+    void setView(const QWidget *view) { view_ = view; }
 
     QRectF blockBoundingRect(const QTextBlock &block) const override
     {
@@ -55,7 +57,7 @@ private:
         QTextLayout *layout = block.layout();
         layout->setTextOption(doc->defaultTextOption());
         const qreal margin = doc->documentMargin();
-        qreal width = doc->textWidth();
+        qreal width = view_ ? view_->width() : 0;
         if (width <= 0)
             width = qreal(INT_MAX);
         width -= 2 * margin;
@@ -78,6 +80,7 @@ private:
     }
 
     int lineHeight_ = 13;
+    const QWidget *view_ = nullptr;
 };
 
 // What ends a block in the document. A line separator of the text's own only
@@ -112,6 +115,7 @@ Memo::Memo(QWidget *parent) : QPlainTextEdit(parent)
     doc->setDocumentLayout(layout);
     doc->setDocumentMargin(2);
     setDocument(doc);
+    layout->setView(viewport());
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -84,7 +84,7 @@ QString decodeBody(const QByteArray &bytes)
     const bool utf16 = encoding == QStringConverter::Utf16LE || encoding == QStringConverter::Utf16BE;
     // In UTF-8 and the code page a NUL byte is the NUL character: the text
     // ends there, and what follows plays no part in choosing the encoding.
-    if (!utf16) {
+    if (!utf16 && !body.isEmpty()) {
         const void *nul = std::memchr(body.data(), 0, size_t(body.size()));
         if (nul)
             body.truncate(static_cast<const char *>(nul) - body.data());

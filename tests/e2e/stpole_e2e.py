@@ -106,10 +106,8 @@ def decoded_lines(path):
     if data.startswith(b"\xef\xbb\xbf"):
         data = data[3:]
     text = data.decode("utf-8")
-    lines = text.replace("\r\n", "\n").replace("\r", "\n").split("\n")
-    if lines and lines[-1] == "":
-        lines.pop()
-    return lines
+    # The final line end is part of the text: an empty last line follows it.
+    return text.replace("\r\n", "\n").replace("\r", "\n").split("\n")
 
 
 # --- The X server, the program and the tools -----------------------------------
