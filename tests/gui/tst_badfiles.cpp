@@ -14,6 +14,8 @@
 #include "platform/safefile.h"
 
 #include <QDir>
+#include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QFile>
@@ -186,6 +188,8 @@ private slots:
     void helpFile_data() { addRows(); }
     void helpFile();
     void largeFiles();
+    void finalLineEnd_data();
+    void finalLineEnd();
 
 private:
     static void addRows();
@@ -356,6 +360,48 @@ void TestBadFiles::largeFiles()
     checkLines(form->Memo1->lines());
     QTest::mouseClick(form->Button24, Qt::LeftButton);
     QCOMPARE(form->Memo1->lines(), listing::zeroFill(0, 10));
+}
+
+// The file's final line end belongs to the text: the memo shows an empty
+// last line where the caret can go, and Ctrl+A Ctrl+C copies the line end.
+void TestBadFiles::finalLineEnd_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("copied");
+    QTest::addColumn<bool>("emptyLastLine");
+    QTest::newRow("CR LF at the end") << QByteArray("a\r\nb\r\n") << QStringLiteral("a\nb\n") << true;
+    QTest::newRow("no line end at the end") << QByteArray("a\r\nb") << QStringLiteral("a\nb") << false;
+    QTest::newRow("LF at the end") << QByteArray("a\nb\n") << QStringLiteral("a\nb\n") << true;
+}
+
+void TestBadFiles::finalLineEnd()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, copied);
+    QFETCH(bool, emptyLastLine);
+
+    GuiFixture::Options options;
+    options.help = false;
+    GuiFixture f(options);
+    TForm1 *form = f.form();
+    QVERIFY(makeFile(Unit1::HelpFile, BadFile{Shape::Bytes, bytes}));
+    QTest::mouseClick(form->Button1, Qt::LeftButton);
+    QVERIFY(f.errors.isEmpty());
+
+    plat::Memo *memo = form->Memo1;
+    memo->setFocus();
+    QTest::keyClick(memo, Qt::Key_A, Qt::ControlModifier);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(memo, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), copied);
+
+    // Ctrl+End puts the caret below "b" only when a line end follows it.
+    QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+    const int endTop = memo->cursorRect().top();
+    QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(memo, Qt::Key_Down);
+    const int secondTop = memo->cursorRect().top();
+    QCOMPARE(endTop > secondTop, emptyLastLine);
 }
 
 QTEST_MAIN(TestBadFiles)
