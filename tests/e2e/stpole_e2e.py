@@ -552,6 +552,72 @@ def scenario_missing_instructions(r, program, display, data_dir):
         shutil.rmtree(s.workdir, ignore_errors=True)
 
 
+def box_copy(message):
+    """What Ctrl+C on the error box gives for a message."""
+    rule = "---------------------------\n"
+    return rule + "stpole\n" + rule + message + "\n" + rule + "OK   \n" + rule
+
+
+def scenario_hostile_input(r, program, display, data_dir):
+    """Markup typed into Edit14 naming a FIFO, and a FIFO as the help file."""
+    s = start(program, display, data_dir, ["StPoleInstr.txt"])
+    try:
+        wid = main_window(s)
+        if not wid:
+            r.fail("the main window appears", "no window; output:\n" + s.output())
+            return
+        fifo = os.path.join(s.workdir, "StPoleNapoveda1.txt")
+        os.mkfifo(fifo)
+        # Timer1's first tick rewrites Edit14: type after it.
+        wait_until(lambda: s.shot().pixel(310, 300) == BLUE)
+
+        # Shown as markup, this would open the FIFO and wait for ever.
+        typed = "<img src=StPoleNapoveda1.txt><b>5</b>"
+        s.set_input(typed)
+        s.click(write_button(0))
+        box = wait_until(lambda: s.window_named(BOX_TITLE), timeout=10)
+        if not box:
+            r.fail("error box for markup input", "no box")
+        else:
+            r.check("markup input copied as typed", s.copy(keys=("ctrl+c",)),
+                    box_copy("''%s'' is not a valid integer value." % typed))
+            s.keys("Return")
+            r.check("box for markup input closes",
+                    wait_until(lambda: s.window_named(BOX_TITLE) is None, timeout=10), True)
+
+        # The help file is a FIFO: refused at once, without waiting for a writer.
+        s.click(HELP_BUTTON)
+        box = wait_until(lambda: s.window_named(BOX_TITLE), timeout=10)
+        if not box:
+            r.fail("error box for a FIFO help file", "no box")
+        else:
+            r.check("FIFO help file message", s.copy(keys=("ctrl+c",)),
+                    box_copy('Cannot open file "%s". No such device or address.'
+                             % os.path.join(os.path.realpath(s.workdir), "StPoleNapoveda1.txt")))
+            s.keys("Return")
+            wait_until(lambda: s.window_named(BOX_TITLE) is None, timeout=10)
+        s.close_window(wid)
+        r.check("closing after hostile input: exit code 0", s.wait_exit(), 0)
+    finally:
+        s.stop()
+        shutil.rmtree(s.workdir, ignore_errors=True)
+
+
+def scenario_no_display(r, program, display, data_dir):
+    """No display to open: one line on standard error and exit code 1."""
+    env = dict(os.environ)
+    env.pop("DISPLAY", None)
+    env.pop("WAYLAND_DISPLAY", None)
+    env["QT_QPA_PLATFORM"] = "xcb"
+    result = subprocess.run([program], cwd=data_dir, env=env, capture_output=True, text=True,
+                            timeout=30)
+    lines = result.stderr.splitlines()
+    r.check("no display: exit code 1", result.returncode, 1)
+    r.check("no display: one line on standard error", len(lines), 1)
+    r.check("no display: the line says so",
+            bool(lines) and lines[0].startswith("stpole: cannot open the display: "), True)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--program", required=True)
@@ -566,7 +632,8 @@ def main():
     results = Results()
     server = XServer()
     try:
-        for scenario in (scenario_normal_run, scenario_missing_instructions):
+        for scenario in (scenario_normal_run, scenario_missing_instructions,
+                         scenario_hostile_input, scenario_no_display):
             print("== %s" % scenario.__doc__.split("\n")[0])
             try:
                 scenario(results, os.path.abspath(args.program), server.display,
