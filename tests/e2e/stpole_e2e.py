@@ -382,6 +382,20 @@ def main_window(session, timeout=20.0):
     return wait_until(lambda: session.window_named(WINDOW_TITLE), timeout=timeout)
 
 
+def check_box(r, s, what, message):
+    """The error box appears, Ctrl+C copies the message in the box's frame,
+    and Return closes it."""
+    if not wait_until(lambda: s.window_named(BOX_TITLE), timeout=10):
+        r.fail("error box for " + what, "no window named %r" % BOX_TITLE)
+        return
+    rule = "---------------------------\n"
+    r.check("error box text through Ctrl+C: " + what, s.copy(keys=("ctrl+c",)),
+            rule + "stpole\n" + rule + message + "\n" + rule + "OK   \n" + rule)
+    s.keys("Return")
+    r.check("error box closes with Return: " + what,
+            wait_until(lambda: s.window_named(BOX_TITLE) is None, timeout=10), True)
+
+
 def scenario_normal_run(r, program, display, data_dir):
     """One session: start, write, rejected write, range by keys, help, close."""
     s = start(program, display, data_dir, ["StPoleInstr.txt", "StPoleNapoveda1.txt"])
@@ -427,18 +441,7 @@ def scenario_normal_run(r, program, display, data_dir):
         chart_before = s.shot().region(IMAGE_LEFT, IMAGE_TOP + 20, 178, 136)
         s.set_input("abc")
         s.click(write_button(0))
-        box = wait_until(lambda: s.window_named(BOX_TITLE), timeout=10)
-        if not box:
-            r.fail("error box for a rejected write", "no window named %r" % BOX_TITLE)
-        else:
-            copied = s.copy(keys=("ctrl+c",))
-            r.check("error box text through Ctrl+C", copied,
-                    "---------------------------\nstpole\n---------------------------\n"
-                    "''abc'' is not a valid integer value.\n---------------------------\n"
-                    "OK   \n---------------------------\n")
-            s.keys("Return")
-            r.check("error box closes with Return",
-                    wait_until(lambda: s.window_named(BOX_TITLE) is None, timeout=10), True)
+        check_box(r, s, "a rejected write", "''abc'' is not a valid integer value.")
         r.check("cell 0 unchanged after the rejected write", s.text_of(value_box(0)), "0")
         r.check("Memo1 unchanged after the rejected write", s.lines_of(MEMO1),
                 write_listing(0, 10, 3))
@@ -552,12 +555,6 @@ def scenario_missing_instructions(r, program, display, data_dir):
         shutil.rmtree(s.workdir, ignore_errors=True)
 
 
-def box_copy(message):
-    """What Ctrl+C on the error box gives for a message."""
-    rule = "---------------------------\n"
-    return rule + "stpole\n" + rule + message + "\n" + rule + "OK   \n" + rule
-
-
 def scenario_hostile_input(r, program, display, data_dir):
     """Markup typed into Edit14 naming a FIFO, and a FIFO as the help file."""
     s = start(program, display, data_dir, ["StPoleInstr.txt"])
@@ -575,27 +572,14 @@ def scenario_hostile_input(r, program, display, data_dir):
         typed = "<img src=StPoleNapoveda1.txt><b>5</b>"
         s.set_input(typed)
         s.click(write_button(0))
-        box = wait_until(lambda: s.window_named(BOX_TITLE), timeout=10)
-        if not box:
-            r.fail("error box for markup input", "no box")
-        else:
-            r.check("markup input copied as typed", s.copy(keys=("ctrl+c",)),
-                    box_copy("''%s'' is not a valid integer value." % typed))
-            s.keys("Return")
-            r.check("box for markup input closes",
-                    wait_until(lambda: s.window_named(BOX_TITLE) is None, timeout=10), True)
+        check_box(r, s, "markup input, copied as typed",
+                  "''%s'' is not a valid integer value." % typed)
 
         # The help file is a FIFO: refused at once, without waiting for a writer.
         s.click(HELP_BUTTON)
-        box = wait_until(lambda: s.window_named(BOX_TITLE), timeout=10)
-        if not box:
-            r.fail("error box for a FIFO help file", "no box")
-        else:
-            r.check("FIFO help file message", s.copy(keys=("ctrl+c",)),
-                    box_copy('Cannot open file "%s". No such device or address.'
-                             % os.path.join(os.path.realpath(s.workdir), "StPoleNapoveda1.txt")))
-            s.keys("Return")
-            wait_until(lambda: s.window_named(BOX_TITLE) is None, timeout=10)
+        check_box(r, s, "a FIFO as the help file",
+                  'Cannot open file "%s". No such device or address.'
+                  % os.path.join(os.path.realpath(s.workdir), "StPoleNapoveda1.txt"))
         s.close_window(wid)
         r.check("closing after hostile input: exit code 0", s.wait_exit(), 0)
     finally:
