@@ -112,6 +112,23 @@ int fileTypeError(mode_t mode)
     return ENXIO; // FIFO or socket: what open() itself says for a socket
 }
 
+// Whether the bytes are UTF-8 throughout; ASCII bytes are passed over fast.
+bool isValidUtf8(std::string_view bytes)
+{
+    auto it = bytes.begin();
+    const auto end = bytes.end();
+    while (it != end) {
+        if (static_cast<unsigned char>(*it) < 0x80) {
+            ++it;
+            continue;
+        }
+        std::uint32_t cp = 0;
+        if (utf8::internal::validate_next(it, end, cp) != utf8::internal::UTF8_OK)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 std::string readFile(const String &fileName)
@@ -167,7 +184,7 @@ std::string readFile(const String &fileName)
 
 String systemCodePage(std::string_view bytes)
 {
-    if (utf8::is_valid(bytes.begin(), bytes.end()))
+    if (isValidUtf8(bytes))
         return fromUtf8(bytes);
     return decodeWindows1250(bytes);
 }
