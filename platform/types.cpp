@@ -10,7 +10,7 @@ String toString(long long value)
     return String(digits.begin(), digits.end());
 }
 
-String fromUtf8(std::string_view bytes)
+String fromUtf8(std::string_view bytes, bool *valid)
 {
     // Each byte that does not start a valid sequence (a stray continuation
     // byte, a sequence cut off at the end, an overlong form, a surrogate)
@@ -20,6 +20,7 @@ String fromUtf8(std::string_view bytes)
     char16_t *out = text.data();
     auto it = bytes.begin();
     const auto end = bytes.end();
+    bool clean = true;
     while (it != end) {
         // Most text is ASCII: one unit each, without the sequence check.
         if (static_cast<unsigned char>(*it) < 0x80) {
@@ -31,6 +32,7 @@ String fromUtf8(std::string_view bytes)
         if (utf8::internal::validate_next(it, end, cp) != utf8::internal::UTF8_OK) {
             cp = 0xFFFD;
             ++it;
+            clean = false;
         }
         if (cp >= 0x10000) {
             cp -= 0x10000;
@@ -41,6 +43,8 @@ String fromUtf8(std::string_view bytes)
         }
     }
     text.resize(std::size_t(out - text.data()));
+    if (valid)
+        *valid = clean;
     return text;
 }
 

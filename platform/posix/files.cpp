@@ -6,8 +6,6 @@
 #include "platform/errors.h"
 #include "platform/textfile.h"
 
-#include <utf8.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -112,23 +110,6 @@ int fileTypeError(mode_t mode)
     return ENXIO; // FIFO or socket: what open() itself says for a socket
 }
 
-// Whether the bytes are UTF-8 throughout; ASCII bytes are passed over fast.
-bool isValidUtf8(std::string_view bytes)
-{
-    auto it = bytes.begin();
-    const auto end = bytes.end();
-    while (it != end) {
-        if (static_cast<unsigned char>(*it) < 0x80) {
-            ++it;
-            continue;
-        }
-        std::uint32_t cp = 0;
-        if (utf8::internal::validate_next(it, end, cp) != utf8::internal::UTF8_OK)
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 std::string readFile(const String &fileName)
@@ -184,9 +165,9 @@ std::string readFile(const String &fileName)
 
 String systemCodePage(std::string_view bytes)
 {
-    if (isValidUtf8(bytes))
-        return fromUtf8(bytes);
-    return decodeWindows1250(bytes);
+    bool valid = false;
+    String text = fromUtf8(bytes, &valid);
+    return valid ? text : decodeWindows1250(bytes);
 }
 
 } // namespace plat
