@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 
 namespace plat::qt {
 
@@ -84,20 +85,46 @@ QImage *FormWidget::acquireSurface()
 {
     if (!isVisible() || isMinimized())
         return nullptr;
+    fitLayer();
+    return layer_.isNull() ? nullptr : &layer_;
+}
+
+// The layer covers the client area, but never more than the screen holds:
+// a window stretched far beyond the screen would otherwise cost gigabytes.
+// It follows the window down as well as up. When memory for it cannot be had,
+// the layer is dropped and drawing on the canvas is skipped.
+void FormWidget::fitLayer()
+{
     const qreal ratio = devicePixelRatioF();
-    const QSize needed = size() * ratio;
-    if (layer_.isNull() || layer_.width() < needed.width() || layer_.height() < needed.height()
-        || layer_.devicePixelRatio() != ratio) {
-        QImage grown(needed.expandedTo(layer_.size()), QImage::Format_ARGB32_Premultiplied);
-        grown.setDevicePixelRatio(ratio);
-        grown.fill(Qt::transparent);
-        if (!layer_.isNull() && layer_.devicePixelRatio() == ratio) {
-            QPainter p(&grown);
-            p.drawImage(QPoint(0, 0), layer_);
-        }
-        layer_ = grown;
+    QSize bound = size();
+    if (const QScreen *where = screen())
+        bound = bound.boundedTo(where->virtualSize());
+    const QSize needed = bound * ratio;
+    if (!layer_.isNull() && layer_.size() == needed && layer_.devicePixelRatio() == ratio)
+        return;
+    if (needed.isEmpty()) {
+        layer_ = QImage();
+        return;
     }
-    return &layer_;
+    QImage fitted(needed, QImage::Format_ARGB32_Premultiplied);
+    if (fitted.isNull()) {
+        layer_ = QImage();
+        return;
+    }
+    fitted.setDevicePixelRatio(ratio);
+    fitted.fill(Qt::transparent);
+    if (!layer_.isNull() && layer_.devicePixelRatio() == ratio) {
+        QPainter p(&fitted);
+        p.drawImage(QPoint(0, 0), layer_);
+    }
+    layer_ = fitted;
+}
+
+void FormWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (!layer_.isNull())
+        fitLayer();
 }
 
 void FormWidget::surfaceChanged(const QRect &area)
@@ -117,8 +144,10 @@ void FormWidget::paintEvent(QPaintEvent *event)
     if (layer_.isNull())
         return;
     // The banner repaints a few pixels ten times a second: blend only those.
-    const QRect area = event->rect();
     const qreal ratio = layer_.devicePixelRatio();
+    const QRect area = event->rect() & QRect(QPoint(0, 0), layer_.deviceIndependentSize().toSize());
+    if (area.isEmpty())
+        return;
     const QRect source(area.topLeft() * ratio, area.size() * ratio);
     QPainter p(this);
     p.drawImage(area, layer_, source);

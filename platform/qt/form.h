@@ -35,6 +35,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
 
@@ -42,6 +43,7 @@ private:
     QImage *acquireSurface() override;
     void surfaceChanged(const QRect &area) override;
     void eraseCanvas();
+    void fitLayer();
     QSize frameExtra() const;
     void keepOuterSize();
 

@@ -195,7 +195,10 @@ int Application::run()
     return static_cast<int>(message.wParam);
 }
 
-void Application::showErrorBox(const String &title, const String &message)
+// The system's message box shows plain text, never markup; the outside part
+// is not set apart there.
+void Application::showErrorBox(const String &title, const String &message, std::size_t /*outsideFrom*/,
+                               std::size_t /*outsideLength*/)
 {
     // Owned by the window once it is on screen; before that (a failure while
     // the window is made) the box stands alone and holds up the program.

@@ -13,7 +13,7 @@ namespace plat {
 namespace {
 
 // Larger files are refused: the memos are for a page or two of text.
-constexpr LONGLONG SizeLimit = 8LL * 1024 * 1024;
+constexpr auto SizeLimit = static_cast<LONGLONG>(MaxTextFileSize);
 
 String describeError(DWORD code)
 {

@@ -118,10 +118,8 @@ def decoded_lines(path):
     if data.startswith(b"\xef\xbb\xbf"):
         data = data[3:]
     text = data.decode("utf-8")
-    lines = text.replace("\r\n", "\n").replace("\r", "\n").split("\n")
-    if lines and lines[-1] == "":
-        lines.pop()
-    return lines
+    # The final line end is part of the text: an empty last line follows it.
+    return text.replace("\r\n", "\n").replace("\r", "\n").split("\n")
 
 
 # --- What differs between the systems the program is built for ----------------
@@ -483,6 +481,21 @@ def read_box(session, box):
     return session.copy(keys=("ctrl+c",))
 
 
+def check_box(r, s, what, message):
+    """The error box appears, Ctrl+C copies the message in the box's frame,
+    and it closes."""
+    box = wait_until(lambda: s.window_named(BOX_TITLE), timeout=10)
+    if not box:
+        r.fail("error box for " + what, "no window named %r" % BOX_TITLE)
+        return
+    rule = "---------------------------\n"
+    r.check("error box text through Ctrl+C: " + what, read_box(s, box),
+            rule + "stpole\n" + rule + message + "\n" + rule + "OK   \n" + rule)
+    SYSTEM.close_box(s, box)
+    r.check("error box closes: " + what,
+            wait_until(lambda: s.window_named(BOX_TITLE) is None, timeout=10), True)
+
+
 def scenario_normal_run(r, program, display, data_dir):
     """One session: start, write, rejected write, range by keys, help, close."""
     s = start(program, display, data_dir, ["StPoleInstr.txt", "StPoleNapoveda1.txt"])
@@ -544,18 +557,7 @@ def scenario_normal_run(r, program, display, data_dir):
         chart_before = s.shot().region(IMAGE_LEFT, IMAGE_TOP + 20, 178, 136)
         s.set_input("abc")
         s.click(write_button(0))
-        box = wait_until(lambda: s.window_named(BOX_TITLE), timeout=10)
-        if not box:
-            r.fail("error box for a rejected write", "no window named %r" % BOX_TITLE)
-        else:
-            copied = read_box(s, box)
-            r.check("error box text through Ctrl+C", copied,
-                    "---------------------------\nstpole\n---------------------------\n"
-                    "''abc'' is not a valid integer value.\n---------------------------\n"
-                    "OK   \n---------------------------\n")
-            SYSTEM.close_box(s, box)
-            r.check("error box closes",
-                    wait_until(lambda: s.window_named(BOX_TITLE) is None, timeout=10), True)
+        check_box(r, s, "a rejected write", "''abc'' is not a valid integer value.")
         r.check("cell 0 unchanged after the rejected write", s.text_of(value_box(0)), "0")
         r.check("Memo1 unchanged after the rejected write", s.lines_of(MEMO1),
                 write_listing(0, 10, 3))
@@ -701,6 +703,53 @@ def scenario_random_starts(r, program, display, data_dir):
     r.check("two starts fill different numbers", filled[0] != filled[1], True)
 
 
+def scenario_hostile_input(r, program, display, data_dir):
+    """Markup typed into Edit14 naming a FIFO, and a FIFO as the help file."""
+    s = start(program, display, data_dir, ["StPoleInstr.txt"])
+    try:
+        wid = main_window(s)
+        if not wid:
+            r.fail("the main window appears", "no window; output:\n" + s.output())
+            return
+        fifo = os.path.join(s.workdir, "StPoleNapoveda1.txt")
+        os.mkfifo(fifo)
+        # Timer1's first tick rewrites Edit14: type after it.
+        wait_until(lambda: s.shot().pixel(310, 300) == BLUE)
+
+        # Shown as markup, this would open the FIFO and wait for ever.
+        typed = "<img src=StPoleNapoveda1.txt><b>5</b>"
+        s.set_input(typed)
+        s.click(write_button(0))
+        check_box(r, s, "markup input, copied as typed",
+                  "''%s'' is not a valid integer value." % typed)
+
+        # The help file is a FIFO: refused at once, without waiting for a writer.
+        s.click(HELP_BUTTON)
+        check_box(r, s, "a FIFO as the help file",
+                  'Cannot open file "%s". No such device or address.'
+                  % SYSTEM.full_path(s.workdir, "StPoleNapoveda1.txt"))
+        s.close_window(wid)
+        r.check("closing after hostile input: exit code 0", s.wait_exit(), 0)
+    finally:
+        s.stop()
+        shutil.rmtree(s.workdir, ignore_errors=True)
+
+
+def scenario_no_display(r, program, display, data_dir):
+    """No display to open: one line on standard error and exit code 1."""
+    env = dict(os.environ)
+    env.pop("DISPLAY", None)
+    env.pop("WAYLAND_DISPLAY", None)
+    env["QT_QPA_PLATFORM"] = "xcb"
+    result = subprocess.run([program], cwd=data_dir, env=env, capture_output=True, text=True,
+                            timeout=30)
+    lines = result.stderr.splitlines()
+    r.check("no display: exit code 1", result.returncode, 1)
+    r.check("no display: one line on standard error", len(lines), 1)
+    r.check("no display: the line says so",
+            bool(lines) and lines[0].startswith("stpole: cannot open the display: "), True)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--program", required=True)
@@ -721,8 +770,11 @@ def main():
     results = Results()
     server = XServer()
     try:
-        for scenario in (scenario_normal_run, scenario_missing_instructions,
-                         scenario_random_starts):
+        scenarios = [scenario_normal_run, scenario_missing_instructions, scenario_random_starts]
+        # The FIFO and the display are the Qt build's own cases on Linux.
+        if SYSTEM is Linux:
+            scenarios += [scenario_hostile_input, scenario_no_display]
+        for scenario in scenarios:
             print("== %s" % scenario.__doc__.split("\n")[0])
             try:
                 scenario(results, os.path.abspath(args.program), server.display,

@@ -54,10 +54,8 @@ QStringList helpFileLines()
     QString text = QString::fromUtf8(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
+    // The file's final line end is part of the text: an empty last line.
+    return text.split(QLatin1Char('\n'));
 }
 
 class Monkey {

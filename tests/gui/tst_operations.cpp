@@ -5,6 +5,8 @@
 #include "platform/random.h"
 
 #include <QPushButton>
+#include <QApplication>
+#include <QClipboard>
 #include <QtTest>
 
 using testing::q;
@@ -66,6 +68,8 @@ private slots:
     void rejectedWriteChangesNothing_data();
     void rejectedWriteChangesNothing();
     void rejectedWriteKeepsHelpText();
+    void pastedInput_data();
+    void pastedInput();
     void zeroFillOnSubRange();
     void randomFillDrawsFromTheOneGenerator();
     void reverseSubRangeAndBack();
@@ -188,6 +192,58 @@ void TestOperations::rejectedWriteKeepsHelpText()
     typeInput(form, QStringLiteral("8"));
     click(form->writeButton(0));
     QCOMPARE(widget(form->Memo1)->lines(), reference::listing(Fragment::Write, 0, 10, 0));
+}
+
+// What is pasted into the input box stays whole (no cut at Qt's default
+// 32 767 characters) and ends at its first line break; the write then parses
+// exactly what the box holds.
+void TestOperations::pastedInput_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("value");
+
+    const QString zeros(32765, u'0');
+    QTest::newRow("32 765 zeros and 42x") << QString() << 0 << zeros + u"42x"_qs << zeros + u"42x"_qs << false << 0;
+    QTest::newRow("40 000 zeros and 42") << QString() << 0 << QString(40000, u'0') + u"42"_qs
+                                         << QString(40000, u'0') + u"42"_qs << true << 42;
+    QTest::newRow("17 with its line end") << QString() << 0 << u"17\n"_qs << u"17"_qs << true << 17;
+    QTest::newRow("CR LF and a second line") << QString() << 0 << u"17\r\n18"_qs << u"17"_qs << true << 17;
+    QTest::newRow("line separator") << QString() << 0 << u"4\u20285"_qs << u"4"_qs << true << 4;
+    QTest::newRow("into the middle") << u"12"_qs << 1 << u"3\n9"_qs << u"132"_qs << true << 132;
+    QTest::newRow("line break first") << u"5"_qs << 1 << u"\n7"_qs << u"5"_qs << true << 5;
+}
+
+void TestOperations::pastedInput()
+{
+    QFETCH(QString, before);
+    QFETCH(int, cursor);
+    QFETCH(QString, pasted);
+    QFETCH(QString, held);
+    QFETCH(bool, accepted);
+    QFETCH(int, value);
+
+    GuiFixture f;
+    TForm1 *form = f.form();
+    setCells(Numbered);
+    typeInput(form, before);
+    widget(form->Edit14)->setCursorPosition(cursor);
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(widget(form->Edit14), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(widget(form->Edit14)->text(), held);
+
+    click(form->writeButton(3));
+    if (accepted) {
+        QCOMPARE(f.errors.size(), 0);
+        QCOMPARE(Unit1::vars.Pole[3], value);
+    } else {
+        QCOMPARE(f.errors.size(), 1);
+        QCOMPARE(f.errors[0].message, u"''"_qs + held + u"'' is not a valid integer value."_qs);
+        QCOMPARE(Unit1::vars.Pole, Numbered);
+    }
 }
 
 void TestOperations::zeroFillOnSubRange()
