@@ -179,6 +179,8 @@ void TestPlatform::errorBoxBelongsToTheShownWindow()
     });
     plat::Application::showErrorBox(u"stpole", u"x");
     QCOMPARE(owner, form);
+}
+
 namespace {
 
 using namespace Qt::StringLiterals;
