@@ -6,13 +6,18 @@
 #      short libFuzzer run) through CTest;
 #   2. valgrind memcheck on the monkey test's sessions;
 #   3. build-asan/: the unit and gui tests again under AddressSanitizer and
-#      UndefinedBehaviorSanitizer, any finding failing the test.
+#      UndefinedBehaviorSanitizer, any finding failing the test;
+#   4. build-win64/: the Windows build, cross-compiled with MinGW-w64, its
+#      widget-free tests and the end-to-end scenarios under Wine, and its
+#      zip and installer (tests/windows/test-windows.sh).
 # Every stage runs even when an earlier one failed; the exit code is 0 only
 # when all passed.
 #
 # STPOLE_BUILD_DIR, STPOLE_ASAN_BUILD_DIR: other build folders;
 # STPOLE_MONKEY_EVENTS: events of the random monkey session (default 3000);
-# STPOLE_SKIP_ASAN=1, STPOLE_SKIP_VALGRIND=1: leave a stage out.
+# STPOLE_WINDOWS_BUILD_DIR: the Windows build folder;
+# STPOLE_SKIP_ASAN=1, STPOLE_SKIP_VALGRIND=1, STPOLE_SKIP_WINDOWS=1: leave a
+# stage out.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/scripts/deps.sh"
@@ -76,6 +81,12 @@ if [ "${STPOLE_SKIP_ASAN:-0}" != 1 ]; then
     STPOLE_LARGE_FILE_MB=5 \
         ctest --test-dir "$asan_build" -L 'unit|gui' --output-on-failure -j "$jobs" \
         || failed+=("sanitizers")
+fi
+
+if [ "${STPOLE_SKIP_WINDOWS:-0}" != 1 ]; then
+    stage "Windows: cross-build, tests under Wine, zip and installer"
+    "$here/tests/windows/test-windows.sh" "${STPOLE_WINDOWS_BUILD_DIR:-$here/build-win64}" \
+        || failed+=("windows")
 fi
 
 stage "done"

@@ -131,7 +131,8 @@ void TForm1::setAccessibleNames()
     TrackBar2->setAccessibleName(u"Konec index");
     Edit1->setAccessibleName(u"Počátek index, hodnota");
     Edit2->setAccessibleName(u"Konec index, hodnota");
-    Memo1->setAccessibleName(u"Aktuální fragment programu");
+    // Memo1 holds a listing or the help text; its heading says which.
+    Label4->setFocusControl(Memo1);
     Memo2->setAccessibleName(u"Návod");
     Edit14->setAccessibleName(u"Vstupní data");
     Edit15->setAccessibleName(u"Výstupní data");

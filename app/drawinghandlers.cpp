@@ -28,8 +28,13 @@ void showChart(bool titled, const std::function<void()> &draw)
 void DrawBarChart()
 {
     showChart(false, [] {
-        drawing::drawBarChart(Form1->Image1->canvas(), chartSize(), Unit1::lowerIndex(),
-                              Unit1::upperIndex(), Unit1::vars.Pole, Unit1::vars.i);
+        plat::Image &image = *Form1->Image1;
+        const int L = Unit1::lowerIndex();
+        const int U = Unit1::upperIndex();
+        drawing::drawBarChart(image.canvas(), chartSize(), L, U, Unit1::vars.Pole,
+                              Unit1::vars.i);
+        // A skipped drawing shows the same cells, so the description stands.
+        image.setDescription(drawing::describeBarChart(L, U, Unit1::vars.Pole));
     });
 }
 

@@ -45,6 +45,17 @@ void drawBarChart(plat::Canvas &canvas, plat::Size imageSize, int L, int U,
     }
 }
 
+plat::String describeBarChart(int L, int U, const model::Cells &cells)
+{
+    plat::String text;
+    for (int k = L; k <= U; ++k) {
+        if (k > L)
+            text += u", ";
+        text += u"Pole[" + plat::toString(k) + u"] = " + plat::toString(cells[std::size_t(k)]);
+    }
+    return text;
+}
+
 void drawChartTitle(plat::Canvas &canvas)
 {
     canvas.font.color = TitleColour;

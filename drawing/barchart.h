@@ -15,6 +15,9 @@ namespace drawing {
 void drawBarChart(plat::Canvas &canvas, plat::Size imageSize, int L, int U,
                   const model::Cells &cells, std::int32_t &i);
 
+// The chart in words for a screen reader: "Pole[L] = v, …, Pole[U] = v".
+plat::String describeBarChart(int L, int U, const model::Cells &cells);
+
 // The title in blue over the chart; the font is left black afterwards.
 void drawChartTitle(plat::Canvas &canvas);
 

@@ -14,16 +14,22 @@ Application::Reporter &reporter()
     return r;
 }
 
-String messageOf(std::exception_ptr failure)
+struct Failure {
+    String message;
+    std::size_t outsideFrom = String::npos;
+    std::size_t outsideLength = 0;
+};
+
+Failure failureOf(std::exception_ptr failure)
 {
     try {
         std::rethrow_exception(failure);
     } catch (const Error &e) {
-        return e.message();
+        return {e.message(), e.outsideFrom(), e.outsideLength()};
     } catch (const std::exception &e) {
-        return fromUtf8(e.what());
+        return {fromUtf8(e.what())};
     } catch (...) {
-        return u"Unknown failure";
+        return {u"Unknown failure"};
     }
 }
 
@@ -55,11 +61,12 @@ void Application::dispatch(const std::function<void()> &handler)
 
 void Application::reportException(std::exception_ptr failure)
 {
-    const String message = boxMessage(messageOf(failure));
+    const Failure reported = failureOf(failure);
+    const String message = boxMessage(reported.message);
     if (reporter())
         reporter()(title(), message);
     else
-        showErrorBox(title(), message);
+        showErrorBox(title(), message, reported.outsideFrom, reported.outsideLength);
 }
 
 void Application::setReporter(Reporter r)

@@ -15,7 +15,10 @@ class Application {
 public:
     using Reporter = std::function<void(const String &title, const String &message)>;
 
-    // Creates the toolkit's application and sets it up (initialize()).
+    // Creates the toolkit's application and sets it up (initialize()). When
+    // the platform cannot open the display, the program says so in one line
+    // on standard error, with the platform's reason, and ends with exit code
+    // 1 instead of aborting.
     Application(int &argc, char **argv);
     ~Application();
     // Runs the message loop until the main window closes; the exit code.
@@ -35,10 +38,13 @@ public:
     // Replaces the error box, for tests; an empty reporter restores the box.
     static void setReporter(Reporter reporter);
 
-    // The modal error box: stop icon, one OK button, the text as given.
-    // Ctrl+C copies the title and message the way the classic Windows
-    // message box does.
-    static void showErrorBox(const String &title, const String &message);
+    // The modal error box: stop icon, one OK button, the text as given, never
+    // read as markup. The part of the message that came from outside the
+    // program (`outsideFrom`, `outsideLength`; npos for none) is set apart on
+    // screen, and shortened when long. Ctrl+C copies the title and the message
+    // exactly the way the classic Windows message box does.
+    static void showErrorBox(const String &title, const String &message,
+                             std::size_t outsideFrom = String::npos, std::size_t outsideLength = 0);
 
     // The program's file name without folder, cut before its first ".", with
     // everything after the first character in lower case.

@@ -4,7 +4,9 @@
 
 namespace plat {
 
-// A one-line edit box with a settable background colour.
+// A one-line edit box with a settable background colour. It holds text of
+// any length (no silent cut), and what is pasted or dropped into it ends at
+// the first line break, as in every single-line box on the desktop.
 class Edit : public Control {
 public:
     explicit Edit(Container *parent);

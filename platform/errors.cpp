@@ -4,4 +4,8 @@ namespace plat {
 
 Error::Error(const String &message) : std::runtime_error(toUtf8(message)), message_(message) {}
 
+Error::Error(const String &message, std::size_t outsideFrom, std::size_t outsideLength)
+    : std::runtime_error(toUtf8(message)), message_(message), outsideFrom_(outsideFrom),
+      outsideLength_(outsideLength) {}
+
 } // namespace plat

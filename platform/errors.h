@@ -2,6 +2,7 @@
 
 #include "platform/types.h"
 
+#include <cstddef>
 #include <stdexcept>
 
 namespace plat {
@@ -11,10 +12,19 @@ namespace plat {
 class Error : public std::runtime_error {
 public:
     explicit Error(const String &message);
+    // `outsideFrom` and `outsideLength` mark the part of the message that came
+    // from outside the program (typed text, a folder's name), which the error
+    // box sets apart on screen.
+    Error(const String &message, std::size_t outsideFrom, std::size_t outsideLength);
     const String &message() const { return message_; }
+    // String::npos when the whole message is the program's own.
+    std::size_t outsideFrom() const { return outsideFrom_; }
+    std::size_t outsideLength() const { return outsideLength_; }
 
 private:
     String message_;
+    std::size_t outsideFrom_ = String::npos;
+    std::size_t outsideLength_ = 0;
 };
 
 // Text that is not an integer.

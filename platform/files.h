@@ -2,6 +2,7 @@
 
 #include "platform/types.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,14 +10,22 @@
 // (POSIX on Linux, the Win32 API on Windows).
 namespace plat {
 
-// Reads a whole regular file named relative to the working directory.
+// The largest data file the program reads: 8 MiB.
+inline constexpr std::size_t MaxTextFileSize = std::size_t(8) * 1024 * 1024;
+
+// Reads a whole regular file named relative to the working folder (the
+// folder itself, whatever its name has become), without ever blocking on a
+// FIFO or a device and without reading more than MaxTextFileSize bytes.
 // Raises FileOpenError "Cannot open file "<full path>". <reason>" when it is
-// missing, unreadable or not a regular file; the reason is the system's own
-// wording, with trailing full stops, blanks and line breaks cut.
+// missing, unreadable, not a regular file or too large; the reason is the
+// system's own wording, with trailing full stops, blanks and line breaks cut.
+// The full path is built for the message only.
 std::string readFile(const String &fileName);
 
 // Decodes bytes without a byte-order mark in the system's code page; never
-// fails (UTF-8 with U+FFFD on Linux, the ANSI code page on Windows).
+// fails. On Linux: UTF-8 when the bytes are valid UTF-8, otherwise
+// Windows-1250, the code page Czech Windows editors save in (what the ANSI
+// code page is on a school PC set up for Czech); on Windows the ANSI code page.
 String systemCodePage(std::string_view bytes);
 
 } // namespace plat

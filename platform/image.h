@@ -15,6 +15,10 @@ public:
 
     Canvas &canvas();
     bool hasBitmap() const;
+
+    // What the picture shows, in words, for a screen reader.
+    String description() const;
+    void setDescription(const String &text);
 };
 
 } // namespace plat

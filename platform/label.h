@@ -7,7 +7,7 @@ namespace plat {
 // An auto-sized caption painted on its parent's surface. Without word wrap
 // it is one line as wide as its text; with word wrap it keeps its width,
 // breaks at spaces, widens to the widest word that would not fit and grows
-// downwards.
+// downwards. A screen reader reads it as a label named by its caption.
 class Label : public Control {
 public:
     explicit Label(Container *parent);
@@ -20,6 +20,9 @@ public:
 
     // The caption as it is broken into lines now.
     StringList lines() const;
+
+    // The control this label names: its accessible name follows the caption.
+    void setFocusControl(Control *control);
 };
 
 } // namespace plat

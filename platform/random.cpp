@@ -2,6 +2,10 @@
 
 #include <chrono>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace plat {
 
 Random &Random::instance()
@@ -14,8 +18,18 @@ Random::Random() : engine_(0) {}
 
 void Random::randomize()
 {
+#ifdef _WIN32
+    // Windows' finest clock is the performance counter; a system without
+    // one has the millisecond tick count.
+    LARGE_INTEGER counter;
+    if (QueryPerformanceCounter(&counter) && counter.QuadPart != 0)
+        seed(static_cast<std::uint64_t>(counter.QuadPart));
+    else
+        seed(GetTickCount64());
+#else
     const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
     seed(static_cast<std::uint64_t>(ticks));
+#endif
 }
 
 void Random::seed(std::uint64_t value)

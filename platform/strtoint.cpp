@@ -98,7 +98,8 @@ std::int32_t strToInt(std::u16string_view text)
 {
     if (auto value = tryStrToInt(text))
         return *value;
-    throw ConvertError(u"''" + String(text) + u"'' is not a valid integer value");
+    const String before = u"''";
+    throw ConvertError(before + String(text) + u"'' is not a valid integer value", before.size(), text.size());
 }
 
 } // namespace plat

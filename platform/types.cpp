@@ -10,29 +10,41 @@ String toString(long long value)
     return String(digits.begin(), digits.end());
 }
 
-String fromUtf8(std::string_view bytes)
+String fromUtf8(std::string_view bytes, bool *valid)
 {
     // Each byte that does not start a valid sequence (a stray continuation
     // byte, a sequence cut off at the end, an overlong form, a surrogate)
-    // becomes one U+FFFD, and decoding goes on at the next byte.
-    String text;
-    text.reserve(bytes.size());
+    // becomes one U+FFFD, and decoding goes on at the next byte. No sequence
+    // gives more UTF-16 units than it has bytes.
+    String text(bytes.size(), u'\0');
+    char16_t *out = text.data();
     auto it = bytes.begin();
     const auto end = bytes.end();
+    bool clean = true;
     while (it != end) {
+        // Most text is ASCII: one unit each, without the sequence check.
+        if (static_cast<unsigned char>(*it) < 0x80) {
+            *out++ = static_cast<char16_t>(*it);
+            ++it;
+            continue;
+        }
         std::uint32_t cp = 0;
         if (utf8::internal::validate_next(it, end, cp) != utf8::internal::UTF8_OK) {
             cp = 0xFFFD;
             ++it;
+            clean = false;
         }
         if (cp >= 0x10000) {
             cp -= 0x10000;
-            text.push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
-            text.push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+            *out++ = static_cast<char16_t>(0xD800 + (cp >> 10));
+            *out++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
         } else {
-            text.push_back(static_cast<char16_t>(cp));
+            *out++ = static_cast<char16_t>(cp);
         }
     }
+    text.resize(std::size_t(out - text.data()));
+    if (valid)
+        *valid = clean;
     return text;
 }
 

@@ -64,7 +64,8 @@ struct Font {
 String toString(long long value);
 // UTF-8 <-> UTF-16: each byte that starts no valid UTF-8 sequence becomes
 // U+FFFD, and so does a lone surrogate on the way to UTF-8.
-String fromUtf8(std::string_view text);
+// `valid`, when given, tells whether the bytes were UTF-8 throughout.
+String fromUtf8(std::string_view text, bool *valid = nullptr);
 std::string toUtf8(std::u16string_view text);
 
 } // namespace plat

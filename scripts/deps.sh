@@ -25,6 +25,18 @@ STPOLE_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev
     libbenchmark-dev dpkg-dev fonts-wine fonts-liberation fonts-dejavu-core)
 # Tests: a real X server and the tools that drive and read it (the end-to-end
 # test is a Python 3 script on the standard library); clang with its runtime
-# libraries for the libFuzzer targets; valgrind for the memcheck session.
+# libraries for the libFuzzer targets; valgrind for the memcheck session;
+# pyatspi (the AT-SPI client screen readers use), a private D-Bus session and
+# the accessibility bus for reading the program as a screen reader does.
 STPOLE_TEST_PACKAGES=(xvfb xdotool xclip x11-utils imagemagick xauth libx11-6 python3
-    clang libclang-rt-dev valgrind)
+    clang libclang-rt-dev valgrind python3-pyatspi dbus-daemon at-spi2-core)
+# The Windows build (packaging/windows/build.sh): MinGW-w64 for 64-bit
+# Windows, the header-only utfcpp it compiles the core with, the icon made
+# from the SVG (rsvg-convert, icotool), the zip and the NSIS installer.
+STPOLE_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 cmake ninja-build libutfcpp-dev librsvg2-bin icoutils
+    zip nsis)
+# Its tests: doctest, the 64-bit Wine with its Tahoma-compatible fonts,
+# unzip and MinGW's objdump for the packages, and the X tools of the
+# end-to-end test.
+STPOLE_WINDOWS_TEST_PACKAGES=(doctest-dev wine wine64 fonts-wine unzip binutils-mingw-w64-x86-64
+    xvfb xauth xdotool xclip imagemagick libx11-6 python3)

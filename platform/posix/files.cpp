@@ -4,7 +4,9 @@
 #include "platform/files.h"
 
 #include "platform/errors.h"
+#include "platform/textfile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -31,17 +33,29 @@ String describeError(int code)
     return reason;
 }
 
+// The working folder's name as the system has it. A removed folder has no
+// name any more; the kernel still knows the one it had, with " (deleted)".
+std::string workingFolderName()
+{
+    std::vector<char> buffer(4096);
+    while (::getcwd(buffer.data(), buffer.size()) == nullptr) {
+        if (errno != ERANGE) {
+            const ssize_t got = ::readlink("/proc/self/cwd", buffer.data(), buffer.size());
+            return got > 0 ? std::string(buffer.data(), std::size_t(got)) : std::string();
+        }
+        buffer.resize(buffer.size() * 2);
+    }
+    return std::string(buffer.data());
+}
+
 // The absolute path with "." and ".." segments and doubled or trailing
-// slashes removed, without resolving links: the path the message shows.
+// slashes removed, without resolving links: the path the message shows. The
+// file itself is opened relative to the working folder, never by this path.
 std::string cleanAbsolutePath(const std::string &name)
 {
     std::string full = name;
-    if (full.empty() || full.front() != '/') {
-        std::vector<char> buffer(4096);
-        while (::getcwd(buffer.data(), buffer.size()) == nullptr && errno == ERANGE)
-            buffer.resize(buffer.size() * 2);
-        full = std::string(buffer.data()) + '/' + name;
-    }
+    if (full.empty() || full.front() != '/')
+        full = workingFolderName() + '/' + name;
     std::vector<std::string> parts;
     std::size_t start = 0;
     while (start <= full.size()) {
@@ -63,9 +77,12 @@ std::string cleanAbsolutePath(const std::string &name)
     return clean.empty() ? "/" : clean;
 }
 
-[[noreturn]] void failOpen(const std::string &path, int code)
+// The folder's name need not be valid UTF-8: each bad byte shows as U+FFFD.
+[[noreturn]] void failOpen(const std::string &name, int code)
 {
-    throw FileOpenError(u"Cannot open file \"" + fromUtf8(path) + u"\". " + describeError(code));
+    const String before = u"Cannot open file \"";
+    const String path = fromUtf8(cleanAbsolutePath(name));
+    throw FileOpenError(before + path + u"\". " + describeError(code), before.size(), path.size());
 }
 
 class FileDescriptor {
@@ -80,46 +97,77 @@ private:
     int fd_;
 };
 
+// Anything but a regular file is refused before a byte is read: a FIFO would
+// wait for a writer, a device may never end.
+int fileTypeError(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return 0;
+    if (S_ISDIR(mode))
+        return EISDIR;
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return ENODEV;
+    return ENXIO; // FIFO or socket: what open() itself says for a socket
+}
+
 } // namespace
 
 std::string readFile(const String &fileName)
 {
-    const std::string path = cleanAbsolutePath(toUtf8(fileName));
-
+    const std::string name = toUtf8(fileName);
+    // Relative to the working folder itself, so a folder whose name has
+    // changed, was removed or is not valid text is still the one meant.
+    // O_NONBLOCK: opening a FIFO must not wait for a writer.
     int fd;
     do {
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        fd = ::openat(AT_FDCWD, name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
-        failOpen(path, errno);
+        failOpen(name, errno);
     const FileDescriptor file(fd);
 
-    // A folder opens fine for reading here, yet it is no text file.
     struct stat info;
     if (::fstat(file.get(), &info) != 0)
-        failOpen(path, errno);
-    if (S_ISDIR(info.st_mode))
-        failOpen(path, EISDIR);
+        failOpen(name, errno);
+    if (const int error = fileTypeError(info.st_mode))
+        failOpen(name, error);
+    const std::size_t limit = MaxTextFileSize;
+    if (info.st_size > 0 && std::size_t(info.st_size) > limit)
+        failOpen(name, EFBIG);
 
-    std::string bytes;
-    char buffer[16384];
+    // The size fstat gives is only a hint (a file may grow while it is read,
+    // or report 0 like the files under /proc): read one byte past the limit
+    // to tell a file that is too large.
+    const std::size_t hint = info.st_size > 0 ? std::size_t(info.st_size) : 0;
+    std::string bytes(std::min(limit + 1, hint + 1), '\0');
+    std::size_t have = 0;
     for (;;) {
-        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
+        if (have == bytes.size()) {
+            if (have > limit)
+                break;
+            bytes.resize(std::min(limit + 1, std::max<std::size_t>(have * 2, 65536)));
+        }
+        const ssize_t got = ::read(file.get(), bytes.data() + have, bytes.size() - have);
         if (got == 0)
             break;
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            failOpen(path, errno);
+            failOpen(name, errno);
         }
-        bytes.append(buffer, static_cast<std::size_t>(got));
+        have += std::size_t(got);
     }
+    if (have > limit)
+        failOpen(name, EFBIG);
+    bytes.resize(have);
     return bytes;
 }
 
 String systemCodePage(std::string_view bytes)
 {
-    return fromUtf8(bytes);
+    bool valid = false;
+    String text = fromUtf8(bytes, &valid);
+    return valid ? text : decodeWindows1250(bytes);
 }
 
 } // namespace plat

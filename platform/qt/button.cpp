@@ -5,6 +5,8 @@
 #include "platform/qt/control.h"
 #include "platform/qt/convert.h"
 
+#include <QKeyEvent>
+
 namespace plat::qt {
 
 ButtonWidget::ButtonWidget(Button *owner, QWidget *parent) : QPushButton(parent)
@@ -14,6 +16,20 @@ ButtonWidget::ButtonWidget(Button *owner, QWidget *parent) : QPushButton(parent)
         if (owner->onClick)
             Application::dispatch([owner] { owner->onClick(owner); });
     });
+}
+
+void ButtonWidget::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (enter && mods == Qt::NoModifier) {
+        // A held key would repeat the operation many times a second.
+        if (!event->isAutoRepeat())
+            click();
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 } // namespace plat::qt

@@ -4,9 +4,40 @@
 #include "platform/qt/control.h"
 #include "platform/qt/convert.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace plat::qt {
 
-EditWidget::EditWidget(QWidget *parent) : QLineEdit(parent) {}
+namespace {
+
+bool isLineBreak(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator
+        || c == QChar(0x85);
+}
+
+} // namespace
+
+EditWidget::EditWidget(QWidget *parent) : QLineEdit(parent)
+{
+    setMaxLength(std::numeric_limits<int>::max());
+    connect(this, &QLineEdit::textEdited, this, &EditWidget::dropLineBreaks);
+}
+
+// The box never holds a line break, so one found after an edit came with the
+// text just inserted, which ends at the cursor: cut from the break to there.
+void EditWidget::dropLineBreaks()
+{
+    const QString now = text();
+    const auto found = std::find_if(now.cbegin(), now.cend(), isLineBreak);
+    if (found == now.cend())
+        return;
+    const qsizetype cut = found - now.cbegin();
+    const qsizetype insertedEnd = std::max<qsizetype>(cursorPosition(), cut);
+    setText(now.first(cut) + now.sliced(insertedEnd));
+    setCursorPosition(int(cut));
+}
 
 QColor EditWidget::color() const
 {

@@ -6,7 +6,8 @@
 
 namespace plat::qt {
 
-// The QLineEdit behind an Edit, with a settable background colour.
+// The QLineEdit behind an Edit, with a settable background colour; no
+// length limit, and what is pasted ends at its first line break.
 class EditWidget : public QLineEdit {
     Q_OBJECT
 public:
@@ -14,6 +15,9 @@ public:
 
     QColor color() const;
     void setColor(const QColor &color);
+
+private:
+    void dropLineBreaks();
 };
 
 } // namespace plat::qt

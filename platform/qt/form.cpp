@@ -11,6 +11,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScreen>
 
 #include <cmath>
 
@@ -79,7 +80,15 @@ qreal FormWidget::pixelRatio() const
 QImage *FormWidget::acquireSurface()
 {
     QPoint origin;
-    return acquireSurface(rect(), origin);
+    return acquireSurface(keptArea(), origin);
+}
+
+QRect FormWidget::keptArea() const
+{
+    QSize bound = size();
+    if (const QScreen *where = screen())
+        bound = bound.boundedTo(where->virtualSize());
+    return QRect(QPoint(0, 0), bound);
 }
 
 namespace {
@@ -124,7 +133,7 @@ bool FormWidget::keep(const KeptDrawing &drawing)
     if (drawing.area.isEmpty())
         return true;
     KeptDrawing added = drawing;
-    added.clip = rect();
+    added.clip = keptArea();
     // A drawing that covers an older one entirely (a letter over the letter
     // before it, a line over the same line) leaves nothing of it to see.
     const QRect cover = added.kind == KeptDrawing::Text ? added.box.intersected(added.clip) : QRect();
@@ -178,7 +187,8 @@ QImage *FormWidget::acquireSurface(const QRect &area, QPoint &origin)
     // The layer holds only the part of the window drawn on so far. At a
     // fractional ratio it spans the window from its corner, so that every
     // drawing lands on the same device pixels as on a window-sized layer.
-    QRect wanted = wholeRatio(ratio) ? toGrain(area).intersected(rect()) : rect();
+    // Memory that cannot be had drops the drawing, never the program.
+    QRect wanted = wholeRatio(ratio) ? toGrain(area).intersected(keptArea()) : keptArea();
     if (wanted.isEmpty())
         return nullptr;
     if (!layer_.isNull() && layer_.devicePixelRatio() == ratio && layerRect_.contains(wanted)) {
@@ -218,7 +228,9 @@ QImage FormWidget::canvasLayer() const
     if (layer_.isNull() && kept_.empty())
         return {};
     const qreal ratio = devicePixelRatioF();
-    QImage whole(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    QImage whole(keptArea().size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    if (whole.isNull())
+        return {};
     whole.setDevicePixelRatio(ratio);
     whole.fill(Qt::transparent);
     QPainter p(&whole);
@@ -264,11 +276,12 @@ void FormWidget::resizeEvent(QResizeEvent *event)
 {
     // What lies beyond a smaller window is cut off, as a window-sized layer
     // would lose it.
+    const QRect area = keptArea();
     for (KeptDrawing &drawing : kept_)
-        drawing.clip &= rect();
+        drawing.clip &= area;
     std::erase_if(kept_, [](const KeptDrawing &d) { return !d.area.intersects(d.clip); });
-    if (!layer_.isNull() && !rect().contains(layerRect_)) {
-        const QRect kept = layerRect_.intersected(rect());
+    if (!layer_.isNull() && !area.contains(layerRect_)) {
+        const QRect kept = layerRect_.intersected(area);
         if (kept.isEmpty()) {
             layer_ = QImage();
             layerRect_ = QRect();

@@ -37,8 +37,8 @@ protected:
     void hideEvent(QHideEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
@@ -49,6 +49,10 @@ private:
     void bakeKept();
     void surfaceChanged(const QRect &area) override;
     void eraseCanvas();
+    // The part of the window the canvas keeps: the client area, but never
+    // more than the screen holds (a window stretched far beyond the screen
+    // would otherwise cost gigabytes).
+    QRect keptArea() const;
     QSize frameExtra() const;
     void keepOuterSize();
 

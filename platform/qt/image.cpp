@@ -5,14 +5,30 @@
 #include "platform/qt/control.h"
 #include "platform/qt/convert.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 
 #include <cmath>
 
 namespace plat::qt {
 
+namespace {
+
+QAccessibleInterface *imageAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(ImageWidget::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
+
 ImageWidget::ImageWidget(QWidget *parent) : QWidget(parent), canvas_(this)
 {
+    [[maybe_unused]] static const bool accessible = [] {
+        QAccessible::installFactory(imageAccessible);
+        return true;
+    }();
     canvas_.pen = Pen{rgb(0, 0, 0), 1};
     canvas_.brush.color = rgb(255, 255, 255);
     canvas_.font = windowFont();
@@ -20,6 +36,13 @@ ImageWidget::ImageWidget(QWidget *parent) : QWidget(parent), canvas_(this)
 }
 
 ImageWidget::~ImageWidget() = default;
+
+void ImageWidget::setDescription(const QString &text)
+{
+    // The chart is redrawn every second; an unchanged text is not announced again.
+    if (text != accessibleDescription())
+        setAccessibleDescription(text);
+}
 
 QImage ImageWidget::bitmap() const
 {
@@ -80,6 +103,16 @@ Canvas &Image::canvas()
 bool Image::hasBitmap() const
 {
     return qt::widget(this)->hasBitmap();
+}
+
+String Image::description() const
+{
+    return qt::fromQ(qt::widget(this)->accessibleDescription());
+}
+
+void Image::setDescription(const String &text)
+{
+    qt::widget(this)->setDescription(qt::toQ(text));
 }
 
 } // namespace plat

@@ -5,6 +5,7 @@
 #include "platform/qt/convert.h"
 #include "platform/qt/fonts.h"
 
+#include <QAccessibleWidget>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -12,8 +13,50 @@
 
 namespace plat::qt {
 
+namespace {
+
+// Qt would show a plain widget as a nameless filler; a screen reader must
+// hear the caption, and which control it names.
+class LabelAccessible : public QAccessibleWidget {
+public:
+    explicit LabelAccessible(LabelWidget *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return label()->caption();
+        return QAccessibleWidget::text(t);
+    }
+
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        auto rels = QAccessibleWidget::relations(match);
+        if ((match & QAccessible::Labelled) && label()->focusControl())
+            rels.append({QAccessible::queryAccessibleInterface(label()->focusControl()),
+                         QAccessible::Labelled});
+        return rels;
+    }
+
+private:
+    LabelWidget *label() const { return static_cast<LabelWidget *>(widget()); }
+};
+
+QAccessibleInterface *labelAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String(LabelWidget::staticMetaObject.className()))
+        return new LabelAccessible(static_cast<LabelWidget *>(object));
+    return nullptr;
+}
+
+} // namespace
+
 LabelWidget::LabelWidget(QWidget *parent) : QWidget(parent)
 {
+    [[maybe_unused]] static const bool accessible = [] {
+        QAccessible::installFactory(labelAccessible);
+        return true;
+    }();
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
     adjustBounds();
 }
@@ -24,6 +67,17 @@ void LabelWidget::setCaption(const QString &caption)
         return;
     caption_ = caption;
     adjustBounds();
+    if (focusControl_)
+        focusControl_->setAccessibleName(caption_);
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void LabelWidget::setFocusControl(QWidget *control)
+{
+    focusControl_ = control;
+    if (control)
+        control->setAccessibleName(caption_);
 }
 
 void LabelWidget::setWordWrap(bool on)
@@ -120,6 +174,11 @@ void Label::setWordWrap(bool on)
 StringList Label::lines() const
 {
     return qt::fromQ(qt::widget(this)->lines());
+}
+
+void Label::setFocusControl(Control *control)
+{
+    qt::widget(this)->setFocusControl(control ? qt::widget(control) : nullptr);
 }
 
 } // namespace plat

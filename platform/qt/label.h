@@ -2,6 +2,7 @@
 
 #include "platform/label.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -23,6 +24,10 @@ public:
     QStringList lines() const { return lines_; }
     int lineHeight() const;
 
+    // The widget this label names: its accessible name follows the caption.
+    QWidget *focusControl() const { return focusControl_; }
+    void setFocusControl(QWidget *control);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -33,6 +38,7 @@ private:
     QString caption_;
     bool wordWrap_ = false;
     QStringList lines_;
+    QPointer<QWidget> focusControl_;
 };
 
 } // namespace plat::qt

@@ -6,39 +6,193 @@
 #include "platform/qt/fonts.h"
 #include "platform/textfile.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QEvent>
+#include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
+
+#include <algorithm>
+#include <climits>
 
 namespace plat::qt {
 
-MemoWidget::MemoWidget(QWidget *parent) : QTextEdit(parent)
+namespace {
+
+// The plain-text layout (which lays out only the blocks on screen), with every
+// line at the classic line height instead of the font's own spacing.
+class LineLayout : public QPlainTextDocumentLayout {
+public:
+    explicit LineLayout(QTextDocument *document) : QPlainTextDocumentLayout(document) {}
+
+    void setLineHeight(int height) { lineHeight_ = height; }
+    // Lines wrap at the width of the widget that shows the document.
+    void setView(const QWidget *view) { view_ = view; }
+
+    QRectF blockBoundingRect(const QTextBlock &block) const override
+    {
+        if (!block.isValid() || !block.isVisible())
+            return QPlainTextDocumentLayout::blockBoundingRect(block);
+        QTextLayout *layout = block.layout();
+        if (!laidOutHere(layout))
+            layOut(block);
+        const qreal margin = document()->documentMargin();
+        qreal height = qreal(layout->lineCount()) * lineHeight_;
+        if (!block.next().isValid())
+            height += margin;
+        return QRectF(0, 0, layout->boundingRect().right() + margin, height);
+    }
+
+private:
+    bool laidOutHere(const QTextLayout *layout) const
+    {
+        const int count = layout->lineCount();
+        if (count == 0)
+            return false;
+        if (count == 1)
+            return layout->lineAt(0).y() == 0;
+        return layout->lineAt(1).y() == lineHeight_;
+    }
+
+    void layOut(const QTextBlock &block) const
+    {
+        QTextDocument *doc = document();
+        QTextLayout *layout = block.layout();
+        layout->setTextOption(doc->defaultTextOption());
+        const qreal margin = doc->documentMargin();
+        qreal width = view_ ? view_->width() : 0;
+        if (width <= 0)
+            width = qreal(INT_MAX);
+        width -= 2 * margin;
+        layout->beginLayout();
+        int count = 0;
+        for (;;) {
+            QTextLine line = layout->createLine();
+            if (!line.isValid())
+                break;
+            line.setLeadingIncluded(true);
+            line.setLineWidth(width);
+            line.setPosition(QPointF(margin, qreal(count) * lineHeight_));
+            ++count;
+        }
+        layout->endLayout();
+        const int before = doc->lineCount();
+        const_cast<QTextBlock &>(block).setLineCount(count);
+        if (doc->lineCount() != before)
+            emit const_cast<LineLayout *>(this)->documentSizeChanged(documentSize());
+    }
+
+    int lineHeight_ = 13;
+    const QWidget *view_ = nullptr;
+};
+
+// What ends a block in the document. A line separator of the text's own only
+// breaks the line inside its block, so it counts as a character there.
+bool endsBlock(QChar c)
 {
-    setAcceptRichText(false);
-    setLineWrapMode(QTextEdit::WidgetWidth);
+    return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator;
+}
+
+// Where an over-long line may be cut near `limit`: after its last space in
+// the final quarter, else anywhere that splits no character (a surrogate
+// pair or a letter with its accents stays whole).
+qsizetype cutPoint(const QChar *begin, qsizetype limit)
+{
+    for (qsizetype k = limit; k > limit * 3 / 4; --k) {
+        if (begin[k - 1].isSpace())
+            return k;
+    }
+    qsizetype k = limit;
+    while (k > 1 && (begin[k].isLowSurrogate() || begin[k].isMark()))
+        --k;
+    return k;
+}
+
+} // namespace
+
+MemoWidget::MemoWidget(QWidget *parent) : QPlainTextEdit(parent)
+{
+    auto *doc = new QTextDocument(this);
+    auto *layout = new LineLayout(doc);
+    layout->setLineHeight(qt::lineHeight(font()));
+    doc->setDocumentLayout(layout);
+    doc->setDocumentMargin(2);
+    setDocument(doc);
+    layout->setView(viewport());
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
     setUndoRedoEnabled(false);
-    document()->setDocumentMargin(2);
+    connect(doc, &QTextDocument::contentsChange, this, [this] {
+        if (!updating_)
+            forgetExactText();
+    });
+}
+
+QString MemoWidget::text() const
+{
+    return exact_ ? text_ : toPlainText();
 }
 
 void MemoWidget::replaceText(const QString &text)
 {
-    if (text == toPlainText())
+    if (exact_ && text == text_)
         return;
-    setPlainText(text);
-    // Formatting every block of a huge file would take minutes in a visible
-    // memo; such a text keeps the font's own line spacing instead.
-    spaced_ = text.count(QLatin1Char('\n')) < SpacedLineLimit;
-    if (spaced_)
-        applyLineHeight();
+    // Short texts keep one block per line. Long ones share blocks; an
+    // over-long line is cut, which lets it break anywhere on screen.
+    grouped_ = text.count(u'\n') >= BlockLines;
+    QString shown;
+    shown.reserve(text.size() + text.size() / (BlockChars * 3 / 4) + 1);
+    std::vector<int> cuts;
+    qsizetype blockChars = 0;
+    int blockLines = 0;
+    qsizetype lineChars = 0;
+    const QChar *p = text.constData();
+    const QChar *end = p + text.size();
+    while (p != end) {
+        if (lineChars >= BlockChars) {
+            // Back up to a good cut point inside the part already written.
+            const qsizetype cut = cutPoint(p - lineChars, lineChars);
+            const qsizetype back = lineChars - cut;
+            shown.chop(back);
+            p -= back;
+            cuts.push_back(int(shown.size()));
+            shown += QChar::ParagraphSeparator;
+            blockChars = blockLines = 0;
+            lineChars = 0;
+            continue;
+        }
+        const QChar c = *p++;
+        if (!endsBlock(c)) {
+            shown += c;
+            ++lineChars;
+            ++blockChars;
+            continue;
+        }
+        lineChars = 0;
+        ++blockLines;
+        if (c == u'\n' && grouped_ && blockLines < BlockLines && blockChars < BlockChars) {
+            shown += QChar::LineSeparator;
+            ++blockChars;
+        } else {
+            shown += c;
+            blockChars = blockLines = 0;
+        }
+    }
+    updating_ = true;
+    setPlainText(shown);
+    updating_ = false;
+    text_ = text;
+    cuts_ = std::move(cuts);
+    exact_ = true;
 }
 
 QStringList MemoWidget::lines() const
 {
-    const QString all = toPlainText();
+    const QString all = text();
     if (all.isEmpty())
         return {};
     return all.split(QLatin1Char('\n'));
@@ -55,38 +209,51 @@ void MemoWidget::addLine(const QString &line)
         replaceText(line);
         return;
     }
+    if (!exact_ || grouped_ || line.size() >= BlockChars || line.contains(u'\n')) {
+        replaceText(text() + u'\n' + line);
+        return;
+    }
+    // The listings append line by line: one block each, nothing re-laid out.
+    updating_ = true;
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
-    if (spaced_ && document()->blockCount() >= SpacedLineLimit)
-        spaced_ = false;
-    cursor.insertBlock(spaced_ ? lineFormat() : cursor.blockFormat());
+    cursor.insertBlock();
     cursor.insertText(line);
+    updating_ = false;
+    text_ += u'\n';
+    text_ += line;
 }
 
 void MemoWidget::showLines(const QStringList &lines)
 {
-    QTextBlock block = document()->firstBlock();
-    qsizetype same = 0;
-    // A long text keeps no line format, which a fresh first line would get.
-    if (spaced_ && !document()->isEmpty()) {
-        while (block.isValid() && same < lines.size() && block.text() == lines[same]) {
-            block = block.next();
-            ++same;
-        }
+    // Line for line, the document's blocks are the text's lines only while
+    // it holds the text as set, neither grouped nor cut.
+    QStringList current;
+    if (exact_ && !grouped_ && cuts_.empty() && !document()->isEmpty()) {
+        current = this->lines();
+        if (document()->blockCount() != current.size())
+            current.clear();
     }
+    qsizetype same = 0;
+    while (same < current.size() && same < lines.size() && current[same] == lines[same])
+        ++same;
     if (same == 0) {
         replaceText(lines.value(0));
         for (qsizetype n = 1; n < lines.size(); ++n)
             addLine(lines[n]);
         return;
     }
-    if (!block.isValid() && same == lines.size())
+    if (same == current.size() && same == lines.size())
         return;
-    if (block.isValid()) {
+    if (same < current.size()) {
+        const QTextBlock first = document()->findBlockByNumber(int(same));
+        updating_ = true;
         QTextCursor tail(document());
-        tail.setPosition(block.position() - 1);
+        tail.setPosition(first.position() - 1);
         tail.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
         tail.removeSelectedText();
+        updating_ = false;
+        text_ = current.mid(0, same).join(QLatin1Char('\n'));
     }
     for (qsizetype n = same; n < lines.size(); ++n)
         addLine(lines[n]);
@@ -111,25 +278,40 @@ void MemoWidget::setVerticalScrollBar(bool on)
     setVerticalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
-QTextBlockFormat MemoWidget::lineFormat() const
+void MemoWidget::forgetExactText()
 {
-    QTextBlockFormat format;
-    format.setLineHeight(qt::lineHeight(font()), QTextBlockFormat::FixedHeight);
-    return format;
+    exact_ = false;
+    text_.clear();
+    cuts_.clear();
 }
 
-void MemoWidget::applyLineHeight()
+qsizetype MemoWidget::textPosition(int documentPosition) const
 {
-    QTextCursor cursor(document());
-    cursor.select(QTextCursor::Document);
-    cursor.mergeBlockFormat(lineFormat());
+    const auto before = std::lower_bound(cuts_.begin(), cuts_.end(), documentPosition);
+    return documentPosition - (before - cuts_.begin());
+}
+
+QMimeData *MemoWidget::createMimeDataFromSelection() const
+{
+    if (!exact_)
+        return QPlainTextEdit::createMimeDataFromSelection();
+    const QTextCursor cursor = textCursor();
+    const qsizetype from = textPosition(cursor.selectionStart());
+    const qsizetype to = textPosition(cursor.selectionEnd());
+    auto *data = new QMimeData;
+    data->setText(text_.sliced(from, to - from));
+    return data;
 }
 
 void MemoWidget::changeEvent(QEvent *event)
 {
-    QTextEdit::changeEvent(event);
-    if (event->type() == QEvent::FontChange && spaced_)
-        applyLineHeight();
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        static_cast<LineLayout *>(document()->documentLayout())->setLineHeight(qt::lineHeight(font()));
+        updating_ = true;
+        document()->markContentsDirty(0, document()->characterCount());
+        updating_ = false;
+    }
 }
 
 } // namespace plat::qt
@@ -165,7 +347,7 @@ void Memo::showLines(const StringList &lines)
 
 void Memo::loadFromFile(const String &fileName)
 {
-    setLines(loadTextFileLines(fileName));
+    qt::widget(this)->replaceText(qt::toQ(loadTextFile(fileName)));
 }
 
 Color Memo::color() const

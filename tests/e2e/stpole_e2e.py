@@ -10,7 +10,12 @@ import) and texts copied through the clipboard (xclip).
 Only the Python standard library and Debian's packages xvfb, xdotool, xclip,
 imagemagick and libx11 are used.
 
-Usage: stpole_e2e.py --program PATH --data DIR
+The same scenarios check the Windows build under Wine: --launcher names the
+command that runs the program (tests/windows/wine-launch.sh), --system windows
+the few things that differ there (the window frame Wine draws, the place of
+the track bars' thumbs, the system's wording and paths, closing boxes).
+
+Usage: stpole_e2e.py --program PATH --data DIR [--launcher CMD] [--system linux|windows]
 Prints one line per check and a closing "N passed, M failed" line; the exit
 code is 0 only when every check passed, 77 when a tool is missing (skipped).
 """
@@ -18,6 +23,7 @@ code is 0 only when every check passed, 77 when a tool is missing (skipped).
 import argparse
 import ctypes
 import os
+import shlex
 import shutil
 import subprocess
 import sys
@@ -42,6 +48,11 @@ EDIT1 = (221 + 18, 37 + 10)
 EDIT2 = (221 + 18, 64 + 10)
 MEMO1 = (300 + 245, 35 + 150)
 HELP_BUTTON = (715 + 37, 8 + 12)
+# Button25 and Button26, 180 x 25 at x = 8, 45 and 85 below the groups' top.
+RANDOM_FILL_BUTTON = (8 + 90, GROUP_TOP + 45 + 12)
+REVERSE_BUTTON = (8 + 90, GROUP_TOP + 85 + 12)
+# The credit banner's 20th and last character, at x = 20 * 8, y = 600 - 51.
+BANNER_LAST = (160, 549, 8, 13)
 # The track bars: TrackBar1 on 56,35 and TrackBar2 on 56,65, both 150 x 33;
 # the thumb's centre runs from x = 63 at the minimum to x = 198 at the maximum.
 TRACKBAR1_TOP = 35
@@ -50,7 +61,8 @@ TRACKBAR2_TOP = 65
 
 def thumb(bar_top, position, minimum=0, maximum=10):
     """Centre of a track bar's thumb: a click there does not move it."""
-    x = 63 if maximum == minimum else 63 + (198 - 63) * (position - minimum) // (maximum - minimum)
+    first, last = SYSTEM.thumb_range
+    x = first if maximum == minimum else first + (last - first) * (position - minimum) // (maximum - minimum)
     return (x, bar_top + 12)
 
 VALUE_BOX_COLOUR = (255, 255, 205)
@@ -106,10 +118,58 @@ def decoded_lines(path):
     if data.startswith(b"\xef\xbb\xbf"):
         data = data[3:]
     text = data.decode("utf-8")
-    lines = text.replace("\r\n", "\n").replace("\r", "\n").split("\n")
-    if lines and lines[-1] == "":
-        lines.pop()
-    return lines
+    # The final line end is part of the text: an empty last line follows it.
+    return text.replace("\r\n", "\n").replace("\r", "\n").split("\n")
+
+
+# --- What differs between the systems the program is built for ----------------
+
+
+class Linux:
+    """The Qt build, run directly."""
+    # No window manager draws a frame, so the client area is the window:
+    # at 0,0 with the outer size 800 x 600.
+    client_geometry = (0, 0, 800, 600)
+    # The thumb's centre at the minimum and at the maximum.
+    thumb_range = (63, 198)
+    missing_file = "No such file or directory"
+    find_by_pid = True
+
+    @staticmethod
+    def full_path(workdir, name):
+        return os.path.join(os.path.realpath(workdir), name)
+
+    @staticmethod
+    def close_box(session, box):
+        session.keys("Return")
+
+
+class Windows:
+    """The Win32 build under Wine. With no window manager Wine keeps its own
+    frame out of the X window: an outer 800 x 600 at 0,0 shows as a client
+    area of 792 x 573 at 4,23 (4-pixel borders, a 19-pixel caption). Its
+    windows belong to Wine's processes, so they are found by name."""
+    client_geometry = (4, 23, 792, 573)
+    thumb_range = (69, 192)
+    missing_file = "File not found"
+    find_by_pid = False
+
+    @staticmethod
+    def full_path(workdir, name):
+        # Wine shows the Unix file system as drive Z:.
+        return "Z:" + os.path.join(os.path.realpath(workdir), name).replace("/", "\\")
+
+    @staticmethod
+    def close_box(session, box):
+        # Keys reach a Wine window only under the pointer (there is no window
+        # manager to give it the focus), and after Ctrl+C Wine's box lets
+        # Return pass; a click on OK is what a pupil does anyway.
+        x, y, width, height = session.geometry(box)
+        session.xdotool("mousemove", str(x + width // 2), str(y + height - 20), "click", "1")
+        session.settle()
+
+
+SYSTEM = Linux
 
 
 # --- The X server, the program and the tools -----------------------------------
@@ -128,10 +188,10 @@ def stop_process(proc):
 class XServer:
     """A private Xvfb on a display it picks itself; stopped by its own id."""
 
-    def __init__(self):
+    def __init__(self, size="1024x768"):
         read_end, write_end = os.pipe()
         self.proc = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size + "x24",
              "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
@@ -152,9 +212,10 @@ class XServer:
 
 
 class Image:
-    """A screen shot as RGB pixels."""
+    """A screen shot as RGB pixels, read in the window's client coordinates."""
 
-    def __init__(self, ppm):
+    def __init__(self, ppm, origin=(0, 0)):
+        self.origin = origin
         # Binary PPM: "P6", width, height, maximum, then the pixels.
         fields = []
         pos = 0
@@ -175,6 +236,7 @@ class Image:
         self.pixels = ppm[pos + 1:]
 
     def pixel(self, x, y):
+        x, y = x + self.origin[0], y + self.origin[1]
         at = (y * self.width + x) * 3
         return tuple(self.pixels[at:at + 3])
 
@@ -195,9 +257,11 @@ def wait_until(predicate, timeout=15.0, step=0.1):
 class Session:
     """The program under test in its own working directory on a display."""
 
-    def __init__(self, program, display, workdir):
+    def __init__(self, program, display, workdir, launcher=()):
         self.display = display
         self.workdir = workdir
+        # Where the main window's client area lies on the screen.
+        self.origin = (0, 0)
         self.env = dict(os.environ)
         for name in ("QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XAUTHORITY"):
             self.env.pop(name, None)
@@ -206,7 +270,7 @@ class Session:
         self.env.update(DISPLAY=display, LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb",
                         XDG_RUNTIME_DIR=runtime)
         self.log = open(os.path.join(workdir, ".stpole.log"), "wb")
-        self.proc = subprocess.Popen([program], cwd=workdir, env=self.env,
+        self.proc = subprocess.Popen(list(launcher) + [program], cwd=workdir, env=self.env,
                                      stdout=self.log, stderr=subprocess.STDOUT)
 
     # Tools
@@ -221,8 +285,12 @@ class Session:
         return self.run("xdotool", *args, check=check)
 
     def visible_windows(self):
-        """(id, name) of every mapped window of the program."""
-        out = self.xdotool("search", "--onlyvisible", "--pid", str(self.proc.pid), check=False)
+        """(id, name) of every mapped window of the program (on its private
+        display every named window is the program's)."""
+        if SYSTEM.find_by_pid:
+            out = self.xdotool("search", "--onlyvisible", "--pid", str(self.proc.pid), check=False)
+        else:
+            out = self.xdotool("search", "--onlyvisible", "--name", ".", check=False)
         windows = []
         for line in out.split():
             name = self.xdotool("getwindowname", line, check=False).rstrip("\n")
@@ -245,10 +313,11 @@ class Session:
                                "-depth", "8", "ppm:-"],
                               env=self.env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                               timeout=30, check=True).stdout
-        return Image(data)
+        return Image(data, self.origin)
 
     def click(self, point):
-        self.xdotool("mousemove", str(point[0]), str(point[1]), "click", "1")
+        x, y = point[0] + self.origin[0], point[1] + self.origin[1]
+        self.xdotool("mousemove", str(x), str(y), "click", "1")
         self.settle()
 
     def keys(self, *names):
@@ -292,6 +361,12 @@ class Session:
         self.keys("ctrl+a", "BackSpace")
         if text:
             self.type(text)
+
+    def point_at(self, wid):
+        """Puts the pointer over a window (a box), where keys then go."""
+        x, y, width, height = self.geometry(wid)
+        self.xdotool("mousemove", str(x + width // 2), str(y + height // 3))
+        self.settle()
 
     def close_window(self, wid):
         """What the close button of a window manager does: WM_DELETE_WINDOW."""
@@ -373,15 +448,52 @@ class Results:
         sys.stdout.flush()
 
 
+LAUNCHER = ()
+
+
+def launcher_command(text):
+    """The launcher's words; a relative path to it holds from here, not
+    from the program's working folder."""
+    words = shlex.split(text)
+    if words and os.path.exists(words[0]):
+        words[0] = os.path.abspath(words[0])
+    return tuple(words)
+
+
 def start(program, display, data_dir, files):
     workdir = tempfile.mkdtemp(prefix="stpole-e2e-")
     for name in files:
         shutil.copy(os.path.join(data_dir, name), workdir)
-    return Session(program, display, workdir)
+    return Session(program, display, workdir, LAUNCHER)
 
 
 def main_window(session, timeout=20.0):
-    return wait_until(lambda: session.window_named(WINDOW_TITLE), timeout=timeout)
+    """The main window once it shows; from then on points are its client's."""
+    wid = wait_until(lambda: session.window_named(WINDOW_TITLE), timeout=timeout)
+    if wid:
+        session.origin = session.geometry(wid)[:2]
+    return wid
+
+
+def read_box(session, box):
+    """The error box's text, copied with Ctrl+C."""
+    session.point_at(box)
+    return session.copy(keys=("ctrl+c",))
+
+
+def check_box(r, s, what, message):
+    """The error box appears, Ctrl+C copies the message in the box's frame,
+    and it closes."""
+    box = wait_until(lambda: s.window_named(BOX_TITLE), timeout=10)
+    if not box:
+        r.fail("error box for " + what, "no window named %r" % BOX_TITLE)
+        return
+    rule = "---------------------------\n"
+    r.check("error box text through Ctrl+C: " + what, read_box(s, box),
+            rule + "stpole\n" + rule + message + "\n" + rule + "OK   \n" + rule)
+    SYSTEM.close_box(s, box)
+    r.check("error box closes: " + what,
+            wait_until(lambda: s.window_named(BOX_TITLE) is None, timeout=10), True)
 
 
 def scenario_normal_run(r, program, display, data_dir):
@@ -389,12 +501,18 @@ def scenario_normal_run(r, program, display, data_dir):
     s = start(program, display, data_dir, ["StPoleInstr.txt", "StPoleNapoveda1.txt"])
     try:
         wid = main_window(s)
+        started = time.monotonic()
         if not wid:
             r.fail("the main window appears", "no window named %r; output:\n%s"
                    % (WINDOW_TITLE, s.output()))
             return
         r.check("window title", s.xdotool("getwindowname", wid).rstrip("\n"), WINDOW_TITLE)
-        r.check("window at 0,0 with size 800 x 600", s.geometry(wid), (0, 0, 800, 600))
+        r.check("window at 0,0 with outer size 800 x 600", s.geometry(wid), SYSTEM.client_geometry)
+        if SYSTEM is Linux:
+            # What task bars and Alt+Tab show (the Qt build sets it on X11).
+            icon = s.run("xprop", "-id", wid, "_NET_WM_ICON", check=False)
+            r.check("the window's icon for task bars",
+                    ["Icon (%d x %d)" % (n, n) in icon for n in (64, 128)], [True, True])
 
         # About a second after start, Timer1 draws the blue figure: the left
         # riser at x = 310 shows in the gap between the groups.
@@ -419,6 +537,16 @@ def scenario_normal_run(r, program, display, data_dir):
         r.check("bar 3 filled near the baseline", img.pixel(*bar_point(3, 2)), BAR_COLOUR)
         r.check("no bar 3 above its value", img.pixel(*bar_point(3, 125)), CHART_BACKGROUND)
         r.check("no bar 2", img.pixel(*bar_point(2, 60)), CHART_BACKGROUND)
+        # The write drew the chart without its title; Timer2 puts the blue
+        # title back within a second.
+        title = wait_until(lambda: BLUE in s.shot().region(IMAGE_LEFT + 12, IMAGE_TOP + 3, 160, 11),
+                           timeout=3.0)
+        r.check("blue chart title over the chart", bool(title), True)
+        # By now the banner has typed its whole line once, in black or a red
+        # (smoothed edges blend it with the grey window).
+        time.sleep(max(0.0, started + 2.5 - time.monotonic()))
+        r.check("the banner's last character is drawn",
+                any(g == b and g < 128 for _, g, b in s.shot().region(*BANNER_LAST)), True)
         r.check("write listing in Memo1", s.lines_of(MEMO1), write_listing(0, 10, 3))
         renewed = wait_until(lambda: (lambda t: t if t not in (None, "123") else None)(
             s.text_of(INPUT_BOX)))
@@ -429,18 +557,7 @@ def scenario_normal_run(r, program, display, data_dir):
         chart_before = s.shot().region(IMAGE_LEFT, IMAGE_TOP + 20, 178, 136)
         s.set_input("abc")
         s.click(write_button(0))
-        box = wait_until(lambda: s.window_named(BOX_TITLE), timeout=10)
-        if not box:
-            r.fail("error box for a rejected write", "no window named %r" % BOX_TITLE)
-        else:
-            copied = s.copy(keys=("ctrl+c",))
-            r.check("error box text through Ctrl+C", copied,
-                    "---------------------------\nstpole\n---------------------------\n"
-                    "''abc'' is not a valid integer value.\n---------------------------\n"
-                    "OK   \n---------------------------\n")
-            s.keys("Return")
-            r.check("error box closes with Return",
-                    wait_until(lambda: s.window_named(BOX_TITLE) is None, timeout=10), True)
+        check_box(r, s, "a rejected write", "''abc'' is not a valid integer value.")
         r.check("cell 0 unchanged after the rejected write", s.text_of(value_box(0)), "0")
         r.check("Memo1 unchanged after the rejected write", s.lines_of(MEMO1),
                 write_listing(0, 10, 3))
@@ -490,6 +607,15 @@ def scenario_normal_run(r, program, display, data_dir):
         r.check("Home: declaration 0..10", s.lines_of(MEMO1), declaration(0, 10))
         r.check("cell 3 kept its value outside the range", s.text_of(value_box(3)), "123")
 
+        # Reverse on 0..10: cell 3 goes to cell 7, and the chart follows at once.
+        # (The shot comes first: Timer2 redraws the chart every second anyway.)
+        s.click(REVERSE_BUTTON)
+        img = s.shot()
+        r.check("reverse: bar 7 drawn", img.pixel(*bar_point(7, 120)), BAR_COLOUR)
+        r.check("reverse: bar 3 gone", img.pixel(*bar_point(3, 60)), CHART_BACKGROUND)
+        r.check("reverse: cell 7 holds what cell 3 held", s.text_of(value_box(7)), "123")
+        r.check("reverse: cell 3 holds what cell 7 held", s.text_of(value_box(3)), "0")
+
         # Help.
         s.click(HELP_BUTTON)
         r.check("help text in Memo1", s.lines_of(MEMO1),
@@ -511,16 +637,18 @@ def scenario_missing_instructions(r, program, display, data_dir):
         first = wait_until(s.visible_windows, timeout=20)
         r.check("first window shown is the error box",
                 [name for _, name in first or []], [BOX_TITLE])
-        path = os.path.join(os.path.realpath(s.workdir), "StPoleInstr.txt")
-        copied = s.copy(keys=("ctrl+c",))
+        path = SYSTEM.full_path(s.workdir, "StPoleInstr.txt")
+        box = s.window_named(BOX_TITLE)
+        copied = read_box(s, box) if box else None
         r.check("missing instructions message", (copied or "").split("\n")[3:4],
-                ['Cannot open file "%s". No such file or directory.' % path])
-        s.keys("Return")
+                ['Cannot open file "%s". %s.' % (path, SYSTEM.missing_file)])
+        if box:
+            SYSTEM.close_box(s, box)
         wid = main_window(s)
         if not wid:
             r.fail("main window after the box", "no window; output:\n" + s.output())
             return
-        r.check("window size after a failed start", s.geometry(wid), (0, 0, 800, 600))
+        r.check("window size after a failed start", s.geometry(wid), SYSTEM.client_geometry)
         r.check("Memo1 keeps its design text at its design place",
                 s.text_of((160 + 90, 376 + 100)), "Memo1")
         r.check("Memo2 keeps its design text", s.text_of((8 + 100, 109 + 60)), "Memo2")
@@ -539,11 +667,11 @@ def scenario_missing_instructions(r, program, display, data_dir):
         if not box:
             r.fail("error box for a missing help file", "no box")
         else:
-            copied = s.copy(keys=("ctrl+c",))
-            help_path = os.path.join(os.path.realpath(s.workdir), "StPoleNapoveda1.txt")
+            copied = read_box(s, box)
+            help_path = SYSTEM.full_path(s.workdir, "StPoleNapoveda1.txt")
             r.check("missing help message", (copied or "").split("\n")[3:4],
-                    ['Cannot open file "%s". No such file or directory.' % help_path])
-            s.keys("Return")
+                    ['Cannot open file "%s". %s.' % (help_path, SYSTEM.missing_file)])
+            SYSTEM.close_box(s, box)
             wait_until(lambda: s.window_named(BOX_TITLE) is None, timeout=10)
         r.check("Memo1 unchanged after the failed help", s.text_of((160 + 90, 376 + 100)),
                 "Memo1")
@@ -554,11 +682,85 @@ def scenario_missing_instructions(r, program, display, data_dir):
         shutil.rmtree(s.workdir, ignore_errors=True)
 
 
+def scenario_random_starts(r, program, display, data_dir):
+    """Two starts, a random fill in each: the numbers differ."""
+    filled = []
+    for _ in range(2):
+        s = start(program, display, data_dir, ["StPoleInstr.txt", "StPoleNapoveda1.txt"])
+        try:
+            wid = main_window(s)
+            if not wid:
+                r.fail("the main window appears", "output:\n" + s.output())
+                return
+            s.click(RANDOM_FILL_BUTTON)
+            filled.append([s.text_of(value_box(k)) for k in range(6)])
+            s.close_window(wid)
+            s.wait_exit()
+        finally:
+            s.stop()
+            shutil.rmtree(s.workdir, ignore_errors=True)
+    print("      random fills: %s" % filled)
+    r.check("two starts fill different numbers", filled[0] != filled[1], True)
+
+
+def scenario_hostile_input(r, program, display, data_dir):
+    """Markup typed into Edit14 naming a FIFO, and a FIFO as the help file."""
+    s = start(program, display, data_dir, ["StPoleInstr.txt"])
+    try:
+        wid = main_window(s)
+        if not wid:
+            r.fail("the main window appears", "no window; output:\n" + s.output())
+            return
+        fifo = os.path.join(s.workdir, "StPoleNapoveda1.txt")
+        os.mkfifo(fifo)
+        # Timer1's first tick rewrites Edit14: type after it.
+        wait_until(lambda: s.shot().pixel(310, 300) == BLUE)
+
+        # Shown as markup, this would open the FIFO and wait for ever.
+        typed = "<img src=StPoleNapoveda1.txt><b>5</b>"
+        s.set_input(typed)
+        s.click(write_button(0))
+        check_box(r, s, "markup input, copied as typed",
+                  "''%s'' is not a valid integer value." % typed)
+
+        # The help file is a FIFO: refused at once, without waiting for a writer.
+        s.click(HELP_BUTTON)
+        check_box(r, s, "a FIFO as the help file",
+                  'Cannot open file "%s". No such device or address.'
+                  % SYSTEM.full_path(s.workdir, "StPoleNapoveda1.txt"))
+        s.close_window(wid)
+        r.check("closing after hostile input: exit code 0", s.wait_exit(), 0)
+    finally:
+        s.stop()
+        shutil.rmtree(s.workdir, ignore_errors=True)
+
+
+def scenario_no_display(r, program, display, data_dir):
+    """No display to open: one line on standard error and exit code 1."""
+    env = dict(os.environ)
+    env.pop("DISPLAY", None)
+    env.pop("WAYLAND_DISPLAY", None)
+    env["QT_QPA_PLATFORM"] = "xcb"
+    result = subprocess.run([program], cwd=data_dir, env=env, capture_output=True, text=True,
+                            timeout=30)
+    lines = result.stderr.splitlines()
+    r.check("no display: exit code 1", result.returncode, 1)
+    r.check("no display: one line on standard error", len(lines), 1)
+    r.check("no display: the line says so",
+            bool(lines) and lines[0].startswith("stpole: cannot open the display: "), True)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--program", required=True)
     parser.add_argument("--data", required=True)
+    parser.add_argument("--launcher", default="",
+                        help="command that runs the program, e.g. tests/windows/wine-launch.sh")
+    parser.add_argument("--system", choices=("linux", "windows"), default="linux")
     args = parser.parse_args()
+    global SYSTEM, LAUNCHER
+    SYSTEM = Windows if args.system == "windows" else Linux
+    LAUNCHER = launcher_command(args.launcher)
 
     for tool in ("Xvfb", "xdotool", "xclip", "import"):
         if shutil.which(tool) is None:
@@ -568,7 +770,11 @@ def main():
     results = Results()
     server = XServer()
     try:
-        for scenario in (scenario_normal_run, scenario_missing_instructions):
+        scenarios = [scenario_normal_run, scenario_missing_instructions, scenario_random_starts]
+        # The FIFO and the display are the Qt build's own cases on Linux.
+        if SYSTEM is Linux:
+            scenarios += [scenario_hostile_input, scenario_no_display]
+        for scenario in scenarios:
             print("== %s" % scenario.__doc__.split("\n")[0])
             try:
                 scenario(results, os.path.abspath(args.program), server.display,

@@ -3,10 +3,12 @@
 // what it gives back must fit what the bytes allow:
 // - no line holds a line end or a NUL (they end lines or the text);
 // - the characters (UTF-16 units) plus one per line break never exceed what
-//   the body can decode to: one unit per byte for UTF-8 and the code page
-//   (UTF-8 on Linux), one per two bytes (rounded up) for UTF-16;
-// - every line but possibly the last is followed by a terminator in the
-//   text, so there are no more lines than body bytes.
+//   the body can decode to: one unit per byte for UTF-8 and Windows-1250
+//   (unmarked text that is not UTF-8), one per two bytes (rounded up) for
+//   UTF-16;
+// - every line but the last is followed by a terminator in the text, so
+//   there is at most one line more than body bytes (a final line end leaves
+//   an empty last line).
 //
 // The first input byte picks the mark put before the rest: % 4 == 0 none,
 // 1 UTF-8, 2 UTF-16 LE, 3 UTF-16 BE. Seed files start with '0' (no mark).
@@ -66,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         units += lines.size() - 1; // at least one terminator between two lines
     if (units > maxUnits)
         fail("more text than the bytes allow", units - maxUnits);
-    if (lines.size() > bodySize)
+    if (lines.size() > bodySize + 1)
         fail("more lines than body bytes", lines.size());
     return 0;
 }

@@ -47,6 +47,12 @@ class TestAccessibility : public QObject {
     Q_OBJECT
 private slots:
     void everyControlHasAName();
+    void rolesAndNames_data();
+    void rolesAndNames();
+    void memoNameFollowsItsHeading();
+    void chartDescribesTheRange();
+    void enterPressesTheFocusedButton_data();
+    void enterPressesTheFocusedButton();
     void keyboardOnlyLesson();
 };
 
@@ -66,6 +72,101 @@ void TestAccessibility::everyControlHasAName()
             continue;
         QVERIFY2(!spokenName(w).isEmpty(), qPrintable(w->objectName()));
     }
+}
+
+void TestAccessibility::rolesAndNames_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("Label1") << "Label1" << QAccessible::StaticText << "Dimenzování statického pole:";
+    QTest::newRow("Label2") << "Label2" << QAccessible::StaticText << "Počátek index";
+    QTest::newRow("Label3") << "Label3" << QAccessible::StaticText << "Konec index";
+    QTest::newRow("Label4") << "Label4" << QAccessible::StaticText << "Aktuální fragment programu:";
+    QTest::newRow("Memo1") << "Memo1" << QAccessible::EditableText << "Aktuální fragment programu:";
+    QTest::newRow("Memo2") << "Memo2" << QAccessible::EditableText << "Návod";
+    QTest::newRow("Image1") << "Image1" << QAccessible::Graphic << "Grafické znázornění obsahu pole";
+    QTest::newRow("TrackBar2") << "TrackBar2" << QAccessible::Slider << "Konec index";
+    QTest::newRow("Edit1") << "Edit1" << QAccessible::EditableText << "Počátek index, hodnota";
+    QTest::newRow("Edit7") << "Edit7" << QAccessible::EditableText << "Obsah Pole[4]";
+    QTest::newRow("Button6") << "Button6" << QAccessible::Button << "Zápis do Pole[4]";
+    QTest::newRow("Button1") << "Button1" << QAccessible::Button << "Nápověda";
+    QTest::newRow("Button24") << "Button24" << QAccessible::Button << "Vynulování pole";
+}
+
+void TestAccessibility::rolesAndNames()
+{
+    QFETCH(QString, control);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, name);
+    GuiFixture f;
+    auto *w = widget(f.form())->findChild<QWidget *>(control);
+    QVERIFY(w);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), role);
+    QCOMPARE(iface->text(QAccessible::Name), name);
+}
+
+void TestAccessibility::memoNameFollowsItsHeading()
+{
+    GuiFixture f;
+    TForm1 *form = f.form();
+    QTest::mouseClick(widget(form->Button1), Qt::LeftButton);
+    QCOMPARE(spokenName(form->Label4), QStringLiteral("Nápověda k tématu pole proměnných:"));
+    QCOMPARE(spokenName(form->Memo1), QStringLiteral("Nápověda k tématu pole proměnných:"));
+    QTest::mouseClick(widget(form->readButton(0)), Qt::LeftButton);
+    QCOMPARE(spokenName(form->Memo1), QStringLiteral("Aktuální fragment programu:"));
+}
+
+void TestAccessibility::chartDescribesTheRange()
+{
+    GuiFixture f;
+    TForm1 *form = f.form();
+    QAccessibleInterface *chart = QAccessible::queryAccessibleInterface(widget(form->Image1));
+    QCOMPARE(chart->text(QAccessible::Description),
+             QStringLiteral("Pole[0] = 0, Pole[1] = 0, Pole[2] = 0, Pole[3] = 0, Pole[4] = 0, "
+                            "Pole[5] = 0, Pole[6] = 0, Pole[7] = 0, Pole[8] = 0, Pole[9] = 0, "
+                            "Pole[10] = 0"));
+    form->TrackBar2->setPosition(4);
+    form->TrackBar1->setPosition(2);
+    form->Edit14->setText(u"-5");
+    QTest::mouseClick(widget(form->writeButton(2)), Qt::LeftButton);
+    QCOMPARE(chart->text(QAccessible::Description),
+             QStringLiteral("Pole[2] = -5, Pole[3] = 0, Pole[4] = 0"));
+    QTest::mouseClick(widget(form->Button26), Qt::LeftButton);
+    QCOMPARE(chart->text(QAccessible::Description),
+             QStringLiteral("Pole[2] = 0, Pole[3] = 0, Pole[4] = -5"));
+}
+
+void TestAccessibility::enterPressesTheFocusedButton_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Enter of the main block") << Qt::Key_Return << Qt::KeyboardModifiers();
+    QTest::newRow("Enter of the keypad") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    QTest::newRow("Space, as before") << Qt::Key_Space << Qt::KeyboardModifiers();
+}
+
+void TestAccessibility::enterPressesTheFocusedButton()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    GuiFixture f;
+    TForm1 *form = f.form();
+    widget(form)->activateWindow();
+    form->Edit14->setText(u"77");
+    form->writeButton(5)->setFocus();
+    QTRY_VERIFY(widget(form->writeButton(5))->hasFocus());
+    QTest::keyClick(widget(form->writeButton(5)), key, modifiers);
+    QCOMPARE(Unit1::vars.Pole[5], 77);
+    QCOMPARE(widget(form->valueBox(5))->text(), QStringLiteral("77"));
+
+    // Once per press: a held key does not repeat the operation.
+    form->Edit14->setText(u"88");
+    QKeyEvent held(QEvent::KeyPress, key, modifiers, QString(), true);
+    QApplication::sendEvent(widget(form->writeButton(5)), &held);
+    QCOMPARE(Unit1::vars.Pole[5], 77);
 }
 
 void TestAccessibility::keyboardOnlyLesson()

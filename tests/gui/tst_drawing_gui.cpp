@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QScrollBar>
 #include <QtTest>
 
 using testing::q;
@@ -454,6 +455,9 @@ void TestDrawingGui::help()
         const QStringList expected = q(plat::loadTextFileLines(u(path)));
         QVERIFY(expected.size() > 3);
         QCOMPARE(widget(form->Memo1)->lines(), expected);
+        // Long help is scrolled with the bar.
+        QVERIFY(widget(form->Memo1)->verticalScrollBar()->isVisible());
+        QVERIFY(widget(form->Memo1)->verticalScrollBar()->maximum() > 0);
         // Each click reads the file again.
         widget(form->Memo1)->replaceText(QStringLiteral("changed"));
         click(form->Button1);

@@ -11,9 +11,9 @@
 // can be repeated exactly.
 #include "support/guifixture.h"
 
-#include "listing/listings.h"
+#include "support/referencelisting.h"
 #include "platform/application.h"
-#include "platform/strtoint.h"
+#include "support/referenceparse.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,6 +29,7 @@ using testing::q;
 using testing::u;
 using testing::widget;
 
+using reference::Fragment;
 using testing::GuiFixture;
 
 namespace {
@@ -53,10 +54,8 @@ QStringList helpFileLines()
     QString text = QString::fromUtf8(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
+    // The file's final line end is part of the text: an empty last line.
+    return text.split(QLatin1Char('\n'));
 }
 
 class Monkey {
@@ -67,7 +66,7 @@ public:
         for (plat::TrackBar *bar : {form_->TrackBar1, form_->TrackBar2})
             connections_ << QObject::connect(widget(bar), &plat::qt::TrackBarWidget::changeFired, [this] { ++changes_; });
         // What a normal start leaves.
-        memo_ = q(listing::declaration(0, 10));
+        memo_ = reference::listing(Fragment::Declaration, 0, 10);
         heading_ = q(Unit1::FragmentHeading);
         edit15_ = QStringLiteral("0");
         edit14_ = widget(form_->Edit14)->text();
@@ -183,9 +182,9 @@ public:
         note(QStringLiteral("write %1 with '%2'").arg(k).arg(text));
         QTest::mouseClick(widget(form_->writeButton(k)), Qt::LeftButton);
         heading_ = q(Unit1::FragmentHeading);
-        if (const auto value = plat::tryStrToInt(u(text))) {
+        if (const auto value = reference::parseInteger(text.toStdU16String())) {
             cells_[k] = *value;
-            memo_ = q(listing::writeCell(L(), U(), k));
+            memo_ = reference::listing(Fragment::Write, L(), U(), k);
             timer1_ = true;
         } else {
             expectError(QStringLiteral("''%1'' is not a valid integer value.").arg(text));
@@ -198,7 +197,7 @@ public:
         QTest::mouseClick(widget(form_->readButton(k)), Qt::LeftButton);
         heading_ = q(Unit1::FragmentHeading);
         edit15_ = QString::number(cells_[k]);
-        memo_ = q(listing::readCell(L(), U(), k));
+        memo_ = reference::listing(Fragment::Read, L(), U(), k);
     }
 
     void fillClick(plat::Button *button)
@@ -210,10 +209,10 @@ public:
         if (button == form_->Button24) {
             for (int k = lo; k <= hi; ++k)
                 cells_[k] = 0;
-            memo_ = q(listing::zeroFill(lo, hi));
+            memo_ = reference::listing(Fragment::ZeroFill, lo, hi);
         } else if (button == form_->Button26) {
             std::reverse(cells_.begin() + lo, cells_.begin() + hi + 1);
-            memo_ = q(listing::reverse(lo, hi));
+            memo_ = reference::listing(Fragment::Reverse, lo, hi);
         } else {
             // Random values: the range takes 0..99 each, the rest stays.
             for (int k = lo; k <= hi; ++k) {
@@ -222,7 +221,7 @@ public:
                     stepViolation_ = QStringLiteral("random fill gave %1 to cell %2").arg(v).arg(k);
                 cells_[k] = v;
             }
-            memo_ = q(listing::randomFill(lo, hi));
+            memo_ = reference::listing(Fragment::RandomFill, lo, hi);
         }
     }
 
@@ -350,7 +349,7 @@ private:
     void afterTrackBar(int changesBefore)
     {
         if (changes_ != changesBefore) {
-            memo_ = q(listing::declaration(L(), U()));
+            memo_ = reference::listing(Fragment::Declaration, L(), U());
             heading_ = q(Unit1::FragmentHeading);
         }
     }

@@ -1,15 +1,19 @@
 // The five operations, driven by real clicks on the real window.
 #include "support/guifixture.h"
 
-#include "listing/listings.h"
+#include "support/referencelisting.h"
 #include "platform/random.h"
 
+#include <QPushButton>
+#include <QApplication>
+#include <QClipboard>
 #include <QtTest>
 
 using testing::q;
 using testing::u;
 using testing::widget;
 
+using reference::Fragment;
 using testing::GuiFixture;
 
 namespace {
@@ -64,10 +68,14 @@ private slots:
     void rejectedWriteChangesNothing_data();
     void rejectedWriteChangesNothing();
     void rejectedWriteKeepsHelpText();
+    void pastedInput_data();
+    void pastedInput();
     void zeroFillOnSubRange();
     void randomFillDrawsFromTheOneGenerator();
     void reverseSubRangeAndBack();
     void secondWriteDoesNotPostponeTimer1();
+    void chartRedrawnAtOnce_data();
+    void chartRedrawnAtOnce();
 };
 
 void TestOperations::writeCell_data()
@@ -95,7 +103,9 @@ void TestOperations::writeCell()
     QVERIFY(f.errors.isEmpty());
     QCOMPARE(Unit1::vars.Pole[k], value);
     QCOMPARE(widget(form->valueBox(k))->text(), QString::number(value));
-    QCOMPARE(widget(form->Memo1)->lines(), q(listing::writeCell(0, 10, k)));
+    // A number wider than its box shows from its first character.
+    QCOMPARE(widget(form->valueBox(k))->cursorPosition(), 0);
+    QCOMPARE(widget(form->Memo1)->lines(), reference::listing(Fragment::Write, 0, 10, k));
     QCOMPARE(widget(form->Label4)->caption(), q(Unit1::FragmentHeading));
     QVERIFY(form->Timer1->enabled());
     for (int other = 0; other < model::CellCount; ++other)
@@ -114,7 +124,7 @@ void TestOperations::readCell()
 
     click(form->readButton(3));
     QCOMPARE(widget(form->Edit15)->text(), QStringLiteral("13"));
-    QCOMPARE(widget(form->Memo1)->lines(), q(listing::readCell(2, 6, 3)));
+    QCOMPARE(widget(form->Memo1)->lines(), reference::listing(Fragment::Read, 2, 6, 3));
     // A read changes no cell, draws nothing and leaves Timer1 alone.
     QCOMPARE(Unit1::vars.Pole, Numbered);
     QCOMPARE(widget(form->Image1)->bitmap(), chartBefore);
@@ -181,7 +191,59 @@ void TestOperations::rejectedWriteKeepsHelpText()
     // A good write then replaces the help text with its listing.
     typeInput(form, QStringLiteral("8"));
     click(form->writeButton(0));
-    QCOMPARE(widget(form->Memo1)->lines(), q(listing::writeCell(0, 10, 0)));
+    QCOMPARE(widget(form->Memo1)->lines(), reference::listing(Fragment::Write, 0, 10, 0));
+}
+
+// What is pasted into the input box stays whole (no cut at Qt's default
+// 32 767 characters) and ends at its first line break; the write then parses
+// exactly what the box holds.
+void TestOperations::pastedInput_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<int>("value");
+
+    const QString zeros(32765, u'0');
+    QTest::newRow("32 765 zeros and 42x") << QString() << 0 << zeros + u"42x"_qs << zeros + u"42x"_qs << false << 0;
+    QTest::newRow("40 000 zeros and 42") << QString() << 0 << QString(40000, u'0') + u"42"_qs
+                                         << QString(40000, u'0') + u"42"_qs << true << 42;
+    QTest::newRow("17 with its line end") << QString() << 0 << u"17\n"_qs << u"17"_qs << true << 17;
+    QTest::newRow("CR LF and a second line") << QString() << 0 << u"17\r\n18"_qs << u"17"_qs << true << 17;
+    QTest::newRow("line separator") << QString() << 0 << u"4\u20285"_qs << u"4"_qs << true << 4;
+    QTest::newRow("into the middle") << u"12"_qs << 1 << u"3\n9"_qs << u"132"_qs << true << 132;
+    QTest::newRow("line break first") << u"5"_qs << 1 << u"\n7"_qs << u"5"_qs << true << 5;
+}
+
+void TestOperations::pastedInput()
+{
+    QFETCH(QString, before);
+    QFETCH(int, cursor);
+    QFETCH(QString, pasted);
+    QFETCH(QString, held);
+    QFETCH(bool, accepted);
+    QFETCH(int, value);
+
+    GuiFixture f;
+    TForm1 *form = f.form();
+    setCells(Numbered);
+    typeInput(form, before);
+    widget(form->Edit14)->setCursorPosition(cursor);
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(widget(form->Edit14), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(widget(form->Edit14)->text(), held);
+
+    click(form->writeButton(3));
+    if (accepted) {
+        QCOMPARE(f.errors.size(), 0);
+        QCOMPARE(Unit1::vars.Pole[3], value);
+    } else {
+        QCOMPARE(f.errors.size(), 1);
+        QCOMPARE(f.errors[0].message, u"''"_qs + held + u"'' is not a valid integer value."_qs);
+        QCOMPARE(Unit1::vars.Pole, Numbered);
+    }
 }
 
 void TestOperations::zeroFillOnSubRange()
@@ -194,7 +256,7 @@ void TestOperations::zeroFillOnSubRange()
     const model::Cells expected{10, 11, 12, 0, 0, 0, 16, 17, 18, 19, 20};
     QCOMPARE(Unit1::vars.Pole, expected);
     QCOMPARE(widget(form->valueBox(4))->text(), QStringLiteral("0"));
-    QCOMPARE(widget(form->Memo1)->lines(), q(listing::zeroFill(3, 5)));
+    QCOMPARE(widget(form->Memo1)->lines(), reference::listing(Fragment::ZeroFill, 3, 5));
 }
 
 void TestOperations::randomFillDrawsFromTheOneGenerator()
@@ -213,7 +275,7 @@ void TestOperations::randomFillDrawsFromTheOneGenerator()
     QCOMPARE(Unit1::vars.Pole, expected);
     for (int k = 0; k < model::CellCount; ++k)
         QCOMPARE(widget(form->valueBox(k))->text(), QString::number(expected[k]));
-    QCOMPARE(widget(form->Memo1)->lines(), q(listing::randomFill(2, 8)));
+    QCOMPARE(widget(form->Memo1)->lines(), reference::listing(Fragment::RandomFill, 2, 8));
 }
 
 void TestOperations::reverseSubRangeAndBack()
@@ -225,7 +287,7 @@ void TestOperations::reverseSubRangeAndBack()
     click(form->Button26);
     const model::Cells reversed{0, 0, 5, 4, 3, 2, 1, 0, 0, 0, 0};
     QCOMPARE(Unit1::vars.Pole, reversed);
-    QCOMPARE(widget(form->Memo1)->lines(), q(listing::reverse(2, 6)));
+    QCOMPARE(widget(form->Memo1)->lines(), reference::listing(Fragment::Reverse, 2, 6));
     QCOMPARE(valueTexts(form).mid(2, 5),
              QStringList({"5", "4", "3", "2", "1"}));
     click(form->Button26);
@@ -246,6 +308,35 @@ void TestOperations::secondWriteDoesNotPostponeTimer1()
     click(form->writeButton(2));
     // The countdown went on instead of starting again at 1000 ms.
     QVERIFY2(plat::qt::timer(form->Timer1)->remainingMs() <= left, qPrintable(QString::number(plat::qt::timer(form->Timer1)->remainingMs())));
+}
+
+void TestOperations::chartRedrawnAtOnce_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("write") << "Button5";
+    QTest::newRow("zero fill") << "Button24";
+    QTest::newRow("random fill") << "Button25";
+    QTest::newRow("reverse") << "Button26";
+}
+
+void TestOperations::chartRedrawnAtOnce()
+{
+    QFETCH(QString, button);
+    GuiFixture f;
+    TForm1 *form = f.form();
+    form->Timer2->setEnabled(false);
+    setRange(form, 2, 8);
+    setCells(Numbered);
+    DrawBarChart();
+    const QImage before = widget(form->Image1)->bitmap();
+    typeInput(form, QStringLiteral("90"));
+
+    QTest::mouseClick(widget(form)->findChild<QPushButton *>(button), Qt::LeftButton);
+    const QImage shown = widget(form->Image1)->bitmap();
+    // The chart shows the new cells right away, not at Timer2's next tick.
+    DrawBarChart();
+    QCOMPARE(shown, widget(form->Image1)->bitmap());
+    QVERIFY(shown != before);
 }
 
 QTEST_MAIN(TestOperations)

@@ -3,19 +3,36 @@
 
 #include "platform/application.h"
 #include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/form.h"
 #include "platform/qt/canvas.h"
 #include "platform/qt/errorbox.h"
 #include "platform/qt/fonts.h"
+#include "platform/qt/form.h"
 #include "platform/qt/groupbox.h"
 #include "platform/qt/memo.h"
+#include "platform/strtoint.h"
+#include "platform/textfile.h"
 #include "platform/random.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPainter>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QStringDecoder>
 #include <QStyle>
+#include <QTimer>
+#include <QToolTip>
+#include <QTemporaryDir>
+#include <QTextBlock>
 #include <QtTest>
+
+#include <memory>
+#include <sys/stat.h>
 
 using testing::q;
 using testing::u;
@@ -38,6 +55,13 @@ private slots:
     void fullStopRule();
     void dispatchReportsAndCarriesOn();
     void errorBoxCopiesWithCtrlC();
+    void windowsCarryTheProgramIcon();
+    void errorBoxBelongsToTheShownWindow();
+    void errorBoxShowsPlainText_data();
+    void errorBoxShowsPlainText();
+    void errorBoxStaysOnScreen();
+    void fileErrorBoxShowsFolderAsText();
+    void windows1250TableMatchesQt();
 
     void timerEnableKeepsCountdown();
     void timerTicksOnlyWithHandlerAndEnabled();
@@ -48,11 +72,16 @@ private slots:
     void groupBoxLooksLikeQtsOwn_data();
     void groupBoxLooksLikeQtsOwn();
     void hintsFollowTheirSwitch();
+    void hintGoesAfterItsTime();
 
     void windowCanvasDiscardedWhileHidden();
     void windowCanvasErasedByMinimise();
     void windowCanvasKeepsTheOrderOfDrawings_data();
     void windowCanvasKeepsTheOrderOfDrawings();
+    void windowCanvasLayerBoundedByScreen();
+
+    void memoShowsAndCopiesExactly_data();
+    void memoShowsAndCopiesExactly();
 
     void randomIsUniformAndSeedable();
 };
@@ -98,15 +127,16 @@ void TestPlatform::fullStopRule()
 void TestPlatform::dispatchReportsAndCarriesOn()
 {
     QStringList shown;
+    QStringList steps;
     plat::Application::setReporter([&](const plat::String &, const plat::String &m) { shown << toQ(m); });
-    bool after = false;
     plat::Application::dispatch([&] {
+        steps << QStringLiteral("first handler");
         throw plat::ConvertError(u"''x'' is not a valid integer value");
-        after = true;
     });
     plat::Application::dispatch([] { throw std::runtime_error("out of memory"); });
+    plat::Application::dispatch([&] { steps << QStringLiteral("next handler"); });
     plat::Application::setReporter({});
-    QVERIFY(!after);
+    QCOMPARE(steps, QStringList({QStringLiteral("first handler"), QStringLiteral("next handler")}));
     QCOMPARE(shown, QStringList({QStringLiteral("''x'' is not a valid integer value."),
                                  QStringLiteral("out of memory.")}));
 }
@@ -124,6 +154,187 @@ void TestPlatform::errorBoxCopiesWithCtrlC()
     QVERIFY(copied.contains(QStringLiteral("\nstpole\n")));
     QVERIFY(copied.contains(QStringLiteral("\n''abc'' is not a valid integer value.\n")));
     QVERIFY(box.isVisible());
+}
+
+void TestPlatform::windowsCarryTheProgramIcon()
+{
+    const QIcon icon = QApplication::windowIcon();
+    QVERIFY(!icon.isNull());
+    QVERIFY(icon.availableSizes().contains(QSize(64, 64)));
+    QVERIFY(icon.availableSizes().contains(QSize(128, 128)));
+    // The drawing itself, not a blank square: its corner is transparent,
+    // its middle is not.
+    const QImage image = icon.pixmap(QSize(64, 64)).toImage();
+    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    QVERIFY(qAlpha(image.pixel(32, 32)) > 0);
+    plat::Form control;
+    plat::qt::ErrorBox box(QStringLiteral("stpole"), QStringLiteral("x"), widget(&control));
+    QCOMPARE(widget(&control)->windowIcon().cacheKey(), icon.cacheKey());
+    QCOMPARE(box.windowIcon().cacheKey(), icon.cacheKey());
+}
+
+void TestPlatform::errorBoxBelongsToTheShownWindow()
+{
+    plat::Form control;
+    QWidget *form = widget(&control);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    // No window active, as under a compositor that never activates ours.
+    QApplication::setActiveWindow(nullptr);
+    QWidget *owner = nullptr;
+    QTimer::singleShot(0, [&] {
+        QWidget *box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        owner = box->parentWidget();
+        box->close();
+    });
+    plat::Application::showErrorBox(u"stpole", u"x");
+    QCOMPARE(owner, form);
+}
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// What the box shows around the part that came from outside: first-strong
+// isolate before it, pop-directional isolate after it.
+QString isolated(const QString &outside)
+{
+    return u'\u2068' + outside + u'\u2069';
+}
+
+QString shownLabel(const QMessageBox &box)
+{
+    const auto *label = box.findChild<QLabel *>(u"qt_msgbox_label"_s);
+    return label ? label->text() : QString();
+}
+
+// The box a rejected text gives, built as the dispatch point builds it.
+std::unique_ptr<plat::qt::ErrorBox> convertErrorBox(const QString &typed)
+{
+    try {
+        plat::strToInt(u(typed));
+    } catch (const plat::ConvertError &e) {
+        return std::make_unique<plat::qt::ErrorBox>(u"stpole"_s, q(plat::Application::boxMessage(e.message())),
+                                                    nullptr, qsizetype(e.outsideFrom()),
+                                                    qsizetype(e.outsideLength()));
+    }
+    return nullptr;
+}
+
+QString copiedFrom(QWidget *box)
+{
+    QApplication::clipboard()->clear();
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    return QApplication::clipboard()->text();
+}
+
+QString copyFrame(const QString &message)
+{
+    const QString rule = u"---------------------------\n"_s;
+    return rule + u"stpole\n"_s + rule + message + u'\n' + rule + u"OK   \n"_s + rule;
+}
+
+} // namespace
+
+// Texts that Qt would take as markup show as typed, and do nothing: an image
+// of /dev/zero or of a FIFO is never opened, nested tables are never laid out.
+void TestPlatform::errorBoxShowsPlainText_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("image of /dev/zero") << u"<img src=/dev/zero>"_s;
+    QTest::newRow("image of a FIFO") << u"<img src=FIFO>"_s;
+    QTest::newRow("sixteen nested tables") << u"<table><tr><td>"_s.repeated(16);
+    QTest::newRow("bold") << u"<b>5</b>"_s;
+    QTest::newRow("entity") << u"1&lt;2"_s;
+    QTest::newRow("line break tag") << u"<br>7"_s;
+    QTest::newRow("right-to-left override") << u"\u202E12"_s;
+}
+
+void TestPlatform::errorBoxShowsPlainText()
+{
+    QFETCH(QString, typed);
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    QCOMPARE(::mkfifo("FIFO", 0644), 0);
+    const auto back = qScopeGuard([&] { QDir::setCurrent(previous); });
+
+    const auto box = convertErrorBox(typed);
+    QVERIFY(box);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    QCOMPARE(box->textFormat(), Qt::PlainText);
+    QCOMPARE(shownLabel(*box), u"''"_s + isolated(typed) + u"'' is not a valid integer value."_s);
+    // The copy carries the message as built, without the isolating marks.
+    QCOMPARE(copiedFrom(box.get()), copyFrame(u"''"_s + typed + u"'' is not a valid integer value."_s));
+}
+
+// A 10 MB text: the box keeps its OK button on the screen, shows the start
+// and the end of the text, and Ctrl+C still copies all of it.
+void TestPlatform::errorBoxStaysOnScreen()
+{
+    QString typed = u"začátek "_s;
+    while (typed.size() < 10'000'000)
+        typed += u"slovo1 slovo2\nslovo3 "_s;
+    typed += u" konec"_s;
+    const auto box = convertErrorBox(typed);
+    QVERIFY(box);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    const QRect screen = box->screen()->availableGeometry();
+    QVERIFY2(box->width() <= screen.width() && box->height() <= screen.height(),
+             qPrintable(u"%1 x %2"_s.arg(box->width()).arg(box->height())));
+    const QPushButton *ok = box->findChild<QPushButton *>();
+    QVERIFY(ok && ok->isVisible());
+    QVERIFY(QRect(QPoint(0, 0), box->size()).contains(ok->geometry()));
+    const QString shown = shownLabel(*box);
+    QVERIFY(shown.startsWith(u"''\u2068začátek slovo1"_s));
+    QVERIFY(shown.endsWith(u" konec\u2069'' is not a valid integer value."_s));
+    QVERIFY(shown.size() <= plat::qt::ErrorBox::ShownOutsideChars + 40);
+    QCOMPARE(copiedFrom(box.get()), copyFrame(u"''"_s + typed + u"'' is not a valid integer value."_s));
+}
+
+// A folder's name is text from outside too.
+void TestPlatform::fileErrorBoxShowsFolderAsText()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + u"/<b>x&amp;y"_s;
+    QVERIFY(QDir().mkdir(folder));
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder));
+    const auto back = qScopeGuard([&] { QDir::setCurrent(previous); });
+    const QString path = QDir(folder).canonicalPath() + u"/StPoleInstr.txt"_s;
+    try {
+        plat::loadTextFile(u"StPoleInstr.txt");
+        QFAIL("no error");
+    } catch (const plat::FileOpenError &e) {
+        plat::qt::ErrorBox box(u"stpole"_s, q(plat::Application::boxMessage(e.message())), nullptr,
+                               qsizetype(e.outsideFrom()), qsizetype(e.outsideLength()));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QCOMPARE(shownLabel(box), u"Cannot open file \""_s + isolated(path) + u"\". No such file or directory."_s);
+        QCOMPARE(copiedFrom(&box),
+                 copyFrame(u"Cannot open file \""_s + path + u"\". No such file or directory."_s));
+    }
+}
+
+// The program's own Windows-1250 table against Qt's decoder (ICU), byte by
+// byte, where this Qt has one.
+void TestPlatform::windows1250TableMatchesQt()
+{
+    QStringDecoder icu("windows-1250");
+    if (!icu.isValid())
+        QSKIP("this Qt has no Windows-1250 decoder");
+    for (int byte = 0; byte < 256; ++byte) {
+        const char c = char(byte);
+        const QString ours = q(plat::decodeWindows1250(std::string_view(&c, 1)));
+        QStringDecoder one("windows-1250");
+        const QString theirs = one.decode(QByteArrayView(&c, 1));
+        QVERIFY2(ours == theirs, qPrintable(u"byte 0x%1: ours U+%2, Qt's U+%3"_s.arg(byte, 2, 16)
+                                                .arg(ours.at(0).unicode(), 4, 16)
+                                                .arg(theirs.isEmpty() ? 0 : theirs.at(0).unicode(), 4, 16)));
+    }
 }
 
 void TestPlatform::timerEnableKeepsCountdown()
@@ -196,6 +407,25 @@ void TestPlatform::hintsFollowTheirSwitch()
     control.setShowHint(false);
     QVERIFY(w.toolTip().isEmpty());
     QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 500);
+}
+
+void TestPlatform::hintGoesAfterItsTime()
+{
+    plat::Button control(nullptr);
+    QWidget &w = *widget(&control);
+    w.resize(100, 40);
+    control.setShowHint(true);
+    control.setHint(u"nápověda");
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QHelpEvent rest(QEvent::ToolTip, QPoint(10, 10), w.mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(&w, &rest);
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("nápověda"));
+    QTest::qWait(2200);
+    QVERIFY(QToolTip::isVisible());
+    // Shown 2.5 s, so it no longer hides the controls beneath it.
+    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 800);
 }
 
 void TestPlatform::windowCanvasDiscardedWhileHidden()
@@ -306,6 +536,117 @@ void TestPlatform::windowCanvasKeepsTheOrderOfDrawings()
     onWindow.fill(form.color());
     QPainter(&onWindow).drawImage(0, 0, expected.image);
     QCOMPARE(form.grab().toImage().convertToFormat(QImage::Format_RGB32), onWindow);
+}
+
+// Stretched far beyond the screen, the window keeps a layer no larger than
+// the screen, and the layer shrinks again with the window.
+void TestPlatform::windowCanvasLayerBoundedByScreen()
+{
+    plat::Form control;
+    plat::qt::FormWidget &form = *widget(&control);
+    form.resize(200, 100);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    const QSize screen = form.screen()->virtualSize() * form.devicePixelRatioF();
+    form.resize(32767, 32767);
+    control.canvas().moveTo(20, 50);
+    control.canvas().lineTo(180, 50);
+    QVERIFY2(form.canvasLayer().width() <= screen.width() && form.canvasLayer().height() <= screen.height(),
+             qPrintable(QStringLiteral("%1 x %2").arg(form.canvasLayer().width()).arg(form.canvasLayer().height())));
+    form.resize(200, 100);
+    QCOMPARE(form.canvasLayer().size(), QSize(200, 100) * form.devicePixelRatioF());
+    QCOMPARE(form.grab().toImage().pixelColor(90, 50), QColor(Qt::black));
+}
+
+namespace {
+
+QString repeatTo(const QString &piece, qsizetype size)
+{
+    QString text;
+    text.reserve(size);
+    while (text.size() + piece.size() <= size)
+        text += piece;
+    return text;
+}
+
+} // namespace
+
+// Texts of every shape up to the size of the largest data file: shown at
+// once (the memo is not blank), and Ctrl+A Ctrl+C copies exactly the text,
+// also a part of it chosen across the memo's own block cuts.
+void TestPlatform::memoShowsAndCopiesExactly_data()
+{
+    const qsizetype limit = qsizetype(plat::MaxTextFileSize);
+    QTest::addColumn<QString>("text");
+    QTest::newRow("listing") << u"var\n  Pole:array[0..10] of integer;"_s;
+    QTest::newRow("final line end") << u"a\nb\n"_s;
+    QTest::newRow("one line, no spaces") << QString(limit, u'x');
+    QTest::newRow("one line with spaces") << repeatTo(u"slovo "_s, limit);
+    QTest::newRow("Czech letters with accents, no spaces")
+        << repeatTo(u"z\u030Cr\u030C\U0001D11E"_s, limit / 2);
+    QTest::newRow("short lines") << repeatTo(u"Pole je řada proměnných stejného typu.\n"_s, limit);
+    QTest::newRow("empty lines") << QString(limit, u'\n');
+    QTest::newRow("line separators of the text's own") << repeatTo(u"a\u2028"_s, limit / 4);
+    QString mix;
+    while (mix.size() < limit / 4)
+        mix += repeatTo(u"krátký řádek\n"_s, 5000) + QString(30000, u'y') + QString(3000, u'\n')
+            + repeatTo(u"slovo "_s, 20000) + u'\n';
+    QTest::newRow("a mix") << mix;
+}
+
+void TestPlatform::memoShowsAndCopiesExactly()
+{
+    QFETCH(QString, text);
+    QWidget form;
+    form.resize(500, 300);
+    plat::qt::MemoWidget memo(&form);
+    memo.setGeometry(10, 10, 490, 209);
+    memo.setVerticalScrollBar(true);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    memo.replaceText(text);
+    QCOMPARE(memo.text(), text);
+
+    // Something is drawn where the text starts, unless it starts with a line end.
+    if (!text.startsWith(u'\n')) {
+        const QImage shot = memo.viewport()->grab().toImage();
+        const QColor base = memo.color();
+        bool inked = false;
+        for (int y = 0; y < 16 && !inked; ++y) {
+            for (int x = 0; x < 60 && !inked; ++x)
+                inked = shot.pixelColor(x, y) != base;
+        }
+        QVERIFY(inked);
+    }
+
+    memo.setFocus();
+    QTest::keyClick(&memo, Qt::Key_A, Qt::ControlModifier);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(&memo, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(QApplication::clipboard()->text() == text);
+
+    // A part from the middle of the text to near its end.
+    const qsizetype from = text.size() / 3;
+    const qsizetype to = text.size() - text.size() / 5;
+    QTextCursor cursor = memo.textCursor();
+    QTextCursor probe(memo.document());
+    probe.movePosition(QTextCursor::End);
+    const int documentEnd = probe.position();
+    // Document positions run ahead of text positions by the cuts before them.
+    const int extra = documentEnd - int(text.size());
+    cursor.setPosition(int(from) + extra * 1 / 3);
+    cursor.setPosition(int(to) + extra * 4 / 5, QTextCursor::KeepAnchor);
+    memo.setTextCursor(cursor);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(&memo, Qt::Key_C, Qt::ControlModifier);
+    const QString part = QApplication::clipboard()->text();
+    const qsizetype found = text.indexOf(part, std::max<qsizetype>(0, from - extra));
+    QVERIFY(found >= from - extra && found <= from + extra);
+    QVERIFY(part.size() >= to - from - extra && part.size() <= to - from + extra);
+
+    // The end of the text is reachable, and the caret stands after its last character.
+    memo.moveCursor(QTextCursor::End);
+    QCOMPARE(memo.textCursor().position(), documentEnd);
 }
 
 void TestPlatform::randomIsUniformAndSeedable()

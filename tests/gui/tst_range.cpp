@@ -291,13 +291,18 @@ void TestRange::typingIntoEchoBoxesChangesNothing()
     TForm1 *form = f.form();
     widget(form->Edit1)->selectAll();
     QTest::keyClicks(widget(form->Edit1), QStringLiteral("5"));
+    widget(form->Edit2)->selectAll();
+    QTest::keyClicks(widget(form->Edit2), QStringLiteral("3"));
     widget(form->valueBox(2))->selectAll();
     QTest::keyClicks(widget(form->valueBox(2)), QStringLiteral("77"));
     QCOMPARE(form->TrackBar1->Position(), 0);
+    QCOMPARE(form->TrackBar2->Position(), 10);
     QCOMPARE(Unit1::vars.Pole[2], 0);
-    // The next refresh overwrites what was typed.
+    // The next refresh overwrites what was typed, the upper echo box too,
+    // though only the lower bar moved.
     focusAndKey(form->TrackBar1, Qt::Key_Right);
     QCOMPARE(widget(form->Edit1)->text(), QStringLiteral("1"));
+    QCOMPARE(widget(form->Edit2)->text(), QStringLiteral("10"));
     QCOMPARE(widget(form->valueBox(2))->text(), QStringLiteral("0"));
 }
 

@@ -9,6 +9,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <random>
+
 using testing::q;
 using testing::u;
 using testing::widget;
@@ -16,6 +18,18 @@ using testing::widget;
 using testing::GuiFixture;
 
 namespace {
+
+// The generator's first number below n, worked out apart from it: 64-bit
+// Mersenne Twister, draws above the largest multiple of n are thrown away.
+int firstDraw(quint64 seed, std::uint64_t n)
+{
+    std::mt19937_64 engine(seed);
+    const std::uint64_t limit = engine.max() - (engine.max() - n + 1) % n;
+    std::uint64_t draw = engine();
+    while (draw > limit)
+        draw = engine();
+    return int(draw % n);
+}
 
 QString textOf(QObject *control)
 {
@@ -101,7 +115,11 @@ void TestWindow::normalStartEndState()
     QVERIFY(widget(form->Memo2)->toPlainText() != QStringLiteral("Memo2"));
     QVERIFY(widget(form->Edit15)->isReadOnly());
     QVERIFY(form->Timer1->enabled());
+    QCOMPARE(form->Timer1->interval(), 1000);
+    QCOMPARE(form->Timer2->interval(), 1000);
     QCOMPARE(form->Timer3->interval(), 100);
+    // The first draw of the generator the fixture seeded, one of 0..99.
+    QCOMPARE(input, firstDraw(GuiFixture::Options{}.seed, 100));
     QVERIFY(form->Image1->hasBitmap());
     QCOMPARE(widget(form->Image1)->bitmap().size(), QSize(178, 156));
 }

@@ -1,4 +1,5 @@
 #include "platform/errors.h"
+#include "platform/files.h"
 #include "platform/textfile.h"
 
 #include "support/doctest_text.h"
@@ -10,6 +11,10 @@
 #include <string>
 
 #ifndef _WIN32
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #endif
 
@@ -100,7 +105,8 @@ TEST_CASE("decodes lines")
         StringList lines;
     };
     const std::u16string czech = Czech1 + u"\r\n" + Czech2 + u"\r\n";
-    const StringList czechLines{Czech1, Czech2};
+    // The final line end belongs to the text: an empty last line follows.
+    const StringList czechLines{Czech1, Czech2, u""};
     const StringList fourLines{u"jedna", u"dva", u"", u"tři"};
     const Row rows[] = {
         {"UTF-8 mark", Utf8Mark + utf8(czech), czechLines},
@@ -120,11 +126,12 @@ TEST_CASE("decodes lines")
         {"LF CR is two ends", "a\n\rb", {u"a", u"", u"b"}},
         {"UTF-16 LE line ends", Utf16LeMark + utf16(u"jedna\rdva\n\r\ntři", false), fourLines},
 
-        {"final CR LF adds no line", "a\r\nb\r\n", {u"a", u"b"}},
-        {"final LF adds no line", "a\nb\n", {u"a", u"b"}},
-        {"final CR adds no line", "a\rb\r", {u"a", u"b"}},
-        {"blank last line kept", "a\r\n\r\n", {u"a", u""}},
-        {"line end only", "\r\n", {u""}},
+        {"final CR LF leaves an empty last line", "a\r\nb\r\n", {u"a", u"b", u""}},
+        {"final LF leaves an empty last line", "a\nb\n", {u"a", u"b", u""}},
+        {"final CR leaves an empty last line", "a\rb\r", {u"a", u"b", u""}},
+        {"no final line end, no empty line", "a\r\nb", {u"a", u"b"}},
+        {"blank last line kept", "a\r\n\r\n", {u"a", u"", u""}},
+        {"line end only", "\r\n", {u"", u""}},
         {"spaces kept", "  a \r\n ", {u"  a ", u" "}},
 
         {"empty file", "", {}},
@@ -134,7 +141,7 @@ TEST_CASE("decodes lines")
 
         {"NUL ends the text", "a\r\nb\0c\r\nd"s, {u"a", u"b"}},
         {"NUL first", "\0abc"s, {}},
-        {"NUL right after a line end", "a\r\n\0b"s, {u"a"}},
+        {"NUL right after a line end", "a\r\n\0b"s, {u"a", u""}},
         {"NUL after UTF-8 mark", Utf8Mark + "ž\0x"s, {u"ž"}},
         {"NUL in UTF-16 LE", Utf16LeMark + utf16(u"ab", false) + "\0\0"s + utf16(u"cd", false),
          {u"ab"}},
@@ -147,9 +154,19 @@ TEST_CASE("decodes lines")
         {"lone continuation byte after UTF-8 mark", Utf8Mark + "a\x80z",
          {u"a" + Replacement + u"z"}},
         {"cut sequence at the end after UTF-8 mark", Utf8Mark + "ab\xC5", {u"ab" + Replacement}},
-        {"invalid byte without mark", "a\xFF" "b", {u"a" + Replacement + u"b"}},
-        {"cut sequence at the end without mark", "a\r\nb\xE2\x82",
-         {u"a", u"b" + Replacement + Replacement}},
+
+        // Without a mark, text that is not valid UTF-8 comes from a Czech
+        // Windows editor: Windows-1250 (the byte values from that code page's
+        // chart).
+        {"Windows-1250 without mark",
+         "Po\xE8\xE1tek\r\nP\xF8\xEDli\x9A \x9Elu\x9Dou\xE8k\xFD k\xF9\xF2 \xFAp\xECl \xEF\xE1" "belsk\xE9 \xF3" "dy",
+         {u"Počátek", Czech1 + u' ' + Czech2}},
+        {"Windows-1250 capitals and signs", "\x8A\x8D\x8E\xC8\xCC\xD8\xD9\xCF\xD2 \x80 \x84\x93 \x96",
+         {u"ŠŤŽČĚŘŮĎŇ € „“ –"}},
+        {"invalid byte without mark is Windows-1250", "a\xFF" "b", {u"a\u02D9b"}},
+        {"cut UTF-8 sequence without mark is Windows-1250", "a\r\nb\xE2\x82", {u"a", u"b\u00E2\u201A"}},
+        {"valid UTF-8 without mark stays UTF-8", "Po\xC4\x8D\xC3\xA1tek", {u"Počátek"}},
+        {"Windows-1250 before a NUL decides", "\xE8\0\xC4\x8D"s, {u"č"}},
 
         {"odd UTF-16 LE", Utf16LeMark + "a\0b"s, {u"a" + Replacement}},
         {"odd UTF-16 BE", Utf16BeMark + "\0a\0"s, {u"a" + Replacement}},
@@ -169,12 +186,13 @@ TEST_CASE("loads relative to the working directory")
     writeFile("sub/Text.txt", bytes);
     writeFile("Text.txt", "jiný soubor");
 
-    CHECK(plat::loadTextFileLines(u"sub/Text.txt") == StringList{Czech1, Czech2});
-    CHECK(plat::loadTextFileLines(u16(tmp.path() / "sub/Text.txt")) == StringList{Czech1, Czech2});
+    const StringList czechLines{Czech1, Czech2, u""};
+    CHECK(plat::loadTextFileLines(u"sub/Text.txt") == czechLines);
+    CHECK(plat::loadTextFileLines(u16(tmp.path() / "sub/Text.txt")) == czechLines);
 
     // The working directory decides, not where the file was first found.
     fs::current_path(tmp.path() / "sub");
-    CHECK(plat::loadTextFileLines(u"Text.txt") == StringList{Czech1, Czech2});
+    CHECK(plat::loadTextFileLines(u"Text.txt") == czechLines);
 
     // Large enough to need more than one read.
     std::string big = Utf8Mark;
@@ -184,6 +202,7 @@ TEST_CASE("loads relative to the working directory")
         big += utf8(line) + "\r\n";
         bigLines.push_back(line);
     }
+    bigLines.push_back(u"");
     writeFile("Velky.txt", big);
     CHECK(plat::loadTextFileLines(u"Velky.txt") == bigLines);
 
@@ -193,7 +212,7 @@ TEST_CASE("loads relative to the working directory")
 
 TEST_CASE("open failures")
 {
-    enum class Setup { Nothing, Folder, File, UnreadableFile };
+    enum class Setup { Nothing, Folder, File, UnreadableFile, Fifo, Socket, DeviceLink, OverLimit };
     struct Row {
         const char *name;
         Setup setup;
@@ -213,6 +232,13 @@ TEST_CASE("open failures")
          u"Not a directory"},
         {"unreadable file", Setup::UnreadableFile, u"soubor.txt", u"soubor.txt",
          u"Permission denied"},
+#ifndef _WIN32
+        // Only regular files are read, and opening never waits.
+        {"FIFO", Setup::Fifo, u"soubor.txt", u"soubor.txt", u"No such device or address"},
+        {"socket", Setup::Socket, u"soubor.txt", u"soubor.txt", u"No such device or address"},
+        {"link to a device", Setup::DeviceLink, u"soubor.txt", u"soubor.txt", u"No such device"},
+#endif
+        {"one byte over 8 MiB", Setup::OverLimit, u"soubor.txt", u"soubor.txt", u"File too large"},
     };
     for (const Row &row : rows) {
         CAPTURE(row.name);
@@ -237,6 +263,30 @@ TEST_CASE("open failures")
             writeFile("soubor.txt", "text");
             fs::permissions("soubor.txt", fs::perms::none);
             break;
+        case Setup::Fifo:
+#ifndef _WIN32
+            REQUIRE(::mkfifo("soubor.txt", 0644) == 0);
+#endif
+            break;
+        case Setup::Socket: {
+#ifndef _WIN32
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            REQUIRE(fd >= 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::strcpy(address.sun_path, "soubor.txt");
+            const int bound = ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address);
+            ::close(fd);
+            REQUIRE(bound == 0);
+#endif
+            break;
+        }
+        case Setup::DeviceLink:
+            fs::create_symlink("/dev/zero", "soubor.txt");
+            break;
+        case Setup::OverLimit:
+            writeFile("soubor.txt", std::string(plat::MaxTextFileSize + 1, 'a'));
+            break;
         }
 
         const std::u16string fullPath = u16(tmp.path()) + u'/' + row.shownPath;
@@ -249,6 +299,69 @@ TEST_CASE("open failures")
         }
     }
 }
+
+// Exactly 8 MiB is read whole: the size check never cuts a file short.
+TEST_CASE("reads up to the limit")
+{
+    WorkingDirectory tmp;
+    std::string bytes(plat::MaxTextFileSize, 'x');
+    bytes.back() = 'y';
+    writeFile("presne.txt", bytes);
+    const std::u16string text = plat::loadTextFile(u"presne.txt");
+    CHECK(text.size() == bytes.size());
+    CHECK(text.back() == u'y');
+}
+
+#ifndef _WIN32
+// The size the system reports is not trusted alone: a file under /proc
+// reports 0 bytes and still has text.
+TEST_CASE("reads what is there, not what the size says")
+{
+    const std::string bytes = plat::readFile(u"/proc/self/status");
+    CHECK(bytes.find("Name:") != std::string::npos);
+}
+
+// A working folder whose name is not UTF-8 (Windows-1250 bytes of "příklady")
+// still holds its files: they are opened relative to it.
+TEST_CASE("working folder with a name that is not UTF-8")
+{
+    WorkingDirectory tmp;
+    const std::string folder = "p\xF8\xEDklady";
+    REQUIRE(::mkdir(folder.c_str(), 0755) == 0);
+    REQUIRE(::chdir(folder.c_str()) == 0);
+    writeFile("StPoleInstr.txt", "Pole\r\nje");
+    CHECK(plat::loadTextFileLines(u"StPoleInstr.txt") == StringList{u"Pole", u"je"});
+    try {
+        plat::loadTextFileLines(u"chybi.txt");
+        FAIL("no error");
+    } catch (const plat::FileOpenError &e) {
+        // The name for display only: each bad byte as U+FFFD.
+        CHECK(e.message()
+              == u"Cannot open file \"" + u16(tmp.path()) + u"/p\uFFFD\uFFFDklady/chybi.txt\". No such file or directory");
+    }
+    REQUIRE(::chdir(tmp.path().c_str()) == 0);
+}
+
+// A working folder removed while in use: nothing is read from elsewhere (not
+// from the root of the file system), and the message names the folder it was.
+TEST_CASE("deleted working folder")
+{
+    WorkingDirectory tmp;
+    fs::create_directory("smazana");
+    fs::current_path("smazana");
+    writeFile("StPoleInstr.txt", "text");
+    fs::remove("StPoleInstr.txt");
+    REQUIRE(::rmdir((tmp.path() / "smazana").c_str()) == 0);
+    try {
+        plat::loadTextFileLines(u"StPoleInstr.txt");
+        FAIL("no error");
+    } catch (const plat::FileOpenError &e) {
+        CHECK(e.message()
+              == u"Cannot open file \"" + u16(tmp.path()) + u"/smazana (deleted)/StPoleInstr.txt\". No such file or directory");
+    }
+    fs::current_path(tmp.path());
+}
+#endif
 
 // The files beside the program are kept as UTF-8 with the mark and CR LF line
 // ends, so that they read the same wherever they are opened.

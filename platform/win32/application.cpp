@@ -1,0 +1,233 @@
+// The Win32 side of the application: the common controls, DPI awareness, the
+// message loop, the error box and the program's own path.
+#include "platform/win32/win32.h"
+
+#include "platform/application.h"
+
+#include <commctrl.h>
+#include <initguid.h>
+#include <oleacc.h>
+
+#include <cstring>
+
+namespace plat::win32 {
+
+namespace {
+
+bool comStarted = false;
+IAccPropServices *services = nullptr;
+
+void applyName(Control::Impl *impl)
+{
+    if (!services || !impl->hwnd || impl->accessibleName.empty())
+        return;
+    const std::wstring text = wide(impl->accessibleName);
+    services->SetHwndPropStr(impl->hwnd, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                             PROPID_ACC_NAME, text.c_str());
+}
+
+void applyNames(Control::Impl *container)
+{
+    for (Control::Impl *child : container->children) {
+        applyName(child);
+        applyNames(child);
+    }
+}
+
+// The box on screen now: what Ctrl+C copies from it.
+struct OpenBox {
+    String title;
+    String message;
+    OpenBox *outer;
+};
+OpenBox *openBox = nullptr;
+
+void copyToClipboard(HWND owner, const String &text)
+{
+    if (!OpenClipboard(owner))
+        return;
+    EmptyClipboard();
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+        if (void *target = GlobalLock(memory)) {
+            std::memcpy(target, text.c_str(), bytes);
+            GlobalUnlock(memory);
+            if (!SetClipboardData(CF_UNICODETEXT, memory))
+                GlobalFree(memory);
+        } else {
+            GlobalFree(memory);
+        }
+    }
+    CloseClipboard();
+}
+
+// Ctrl+C (or Ctrl+Insert) in the box copies its title and whole text, also
+// where the system's box would not (Wine) or shows the text shortened.
+LRESULT CALLBACK boxKeys(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto *message = reinterpret_cast<const MSG *>(lParam);
+    if (code == MSGF_DIALOGBOX && openBox && message->message == WM_KEYDOWN
+        && (message->wParam == 'C' || message->wParam == VK_INSERT)
+        && (GetKeyState(VK_CONTROL) & 0x8000)) {
+        copyToClipboard(GetAncestor(message->hwnd, GA_ROOT),
+                        boxClipboardText(openBox->title, openBox->message));
+        return TRUE;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+} // namespace
+
+// A box as tall as a ten-megabyte text would push its button off the screen
+// and take long to lay out, and one long word makes it wider than the
+// screen: it shows the start and the end, and breaks what has no space
+// within a line's width. Ctrl+C still copies the text as it is.
+String boxShownText(const String &message)
+{
+    constexpr std::size_t Head = 600;
+    constexpr std::size_t Tail = 200;
+    constexpr std::size_t LongestRun = 80;
+    const String shortened = message.size() <= Head + Tail + 50
+        ? message
+        : message.substr(0, Head) + u" \u2026 " + message.substr(message.size() - Tail);
+    String shown;
+    std::size_t run = 0;
+    for (const char16_t c : shortened) {
+        if (c == u' ' || c == u'\n' || c == u'\r' || c == u'\t') {
+            run = 0;
+        } else if (++run > LongestRun) {
+            shown += u'\n';
+            run = 1;
+        }
+        shown += c;
+    }
+    return shown;
+}
+
+// The text the classic Windows message box puts on the clipboard.
+String boxClipboardText(const String &title, const String &message)
+{
+    const String line = u"---------------------------\r\n";
+    return line + title + u"\r\n" + line + message + u"\r\n" + line + u"OK   \r\n" + line;
+}
+
+HINSTANCE instance()
+{
+    return GetModuleHandleW(nullptr);
+}
+
+void accessibleName(Control::Impl *impl, const String &name)
+{
+    impl->accessibleName = name;
+    applyName(impl);
+}
+
+void nameControls(Control::Impl *container)
+{
+    if (!comStarted) {
+        comStarted = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+        if (comStarted && FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr,
+                                                  CLSCTX_INPROC_SERVER, IID_IAccPropServices,
+                                                  reinterpret_cast<void **>(&services))))
+            services = nullptr;
+    }
+    applyNames(container);
+}
+
+void endAccessibility()
+{
+    if (services)
+        services->Release();
+    services = nullptr;
+    if (comStarted)
+        CoUninitialize();
+    comStarted = false;
+}
+
+} // namespace plat::win32
+
+namespace plat {
+
+using namespace win32;
+
+struct Application::Impl {};
+
+Application::Application(int &, char **) : impl_(std::make_unique<Impl>())
+{
+    initialize();
+}
+
+Application::~Application()
+{
+    endAccessibility();
+}
+
+void Application::initialize()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    // The manifest asks for per-monitor awareness already; this covers a
+    // copy of the program whose manifest was stripped. Older systems lack
+    // the call and keep what the manifest gave.
+    using SetAwareness = BOOL(WINAPI *)(HANDLE);
+    const auto setAwareness = reinterpret_cast<SetAwareness>(reinterpret_cast<void *>(
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext")));
+    if (setAwareness)
+        setAwareness(reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-4)));
+    INITCOMMONCONTROLSEX controls{sizeof controls, ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
+    InitCommonControlsEx(&controls);
+}
+
+int Application::run()
+{
+    MSG message;
+    BOOL got;
+    while ((got = GetMessageW(&message, nullptr, 0, 0)) != 0) {
+        if (got == -1)
+            return 1;
+        if (handleTabKey(message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    return static_cast<int>(message.wParam);
+}
+
+// The system's message box shows plain text, never markup; the outside part
+// is not set apart there.
+void Application::showErrorBox(const String &title, const String &message, std::size_t /*outsideFrom*/,
+                               std::size_t /*outsideLength*/)
+{
+    // Owned by the window once it is on screen; before that (a failure while
+    // the window is made) the box stands alone and holds up the program.
+    HWND owner = mainWindow();
+    UINT flags = MB_OK | MB_ICONSTOP;
+    if (!owner || !IsWindowVisible(owner)) {
+        owner = nullptr;
+        flags |= MB_TASKMODAL;
+    }
+    OpenBox box{title, message, openBox};
+    openBox = &box;
+    HHOOK hook = SetWindowsHookExW(WH_MSGFILTER, boxKeys, nullptr, GetCurrentThreadId());
+    MessageBoxW(owner, wide(boxShownText(message)).c_str(), wide(title).c_str(), flags);
+    if (hook)
+        UnhookWindowsHookEx(hook);
+    openBox = box.outer;
+}
+
+String Application::programPath()
+{
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD got = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (got == 0)
+            return {};
+        if (got < path.size())
+            return fromWide(path.data(), got);
+        path.resize(path.size() * 2);
+    }
+}
+
+} // namespace plat

@@ -1,0 +1,380 @@
+// What every control shares on Win32: its place at the monitor's scale, its
+// visibility, focus and hint, and the messages a container hands on to the
+// control that sent them.
+#include "platform/win32/win32.h"
+
+#include "platform/fonts.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
+
+namespace plat::win32 {
+
+namespace {
+
+const wchar_t ControlProperty[] = L"stpole.control";
+
+double currentScale = 1.0;
+
+// Fonts by face and pixel height, made once each.
+std::map<std::pair<String, int>, HFONT> &fontCache()
+{
+    static std::map<std::pair<String, int>, HFONT> cache;
+    return cache;
+}
+
+HWND tooltipWindow = nullptr;
+
+HWND tooltip()
+{
+    if (tooltipWindow || !mainWindow())
+        return tooltipWindow;
+    tooltipWindow = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                    WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, mainWindow(),
+                                    nullptr, instance(), nullptr);
+    // A hint shows after half a second of rest and goes after two and a half.
+    SendMessageW(tooltipWindow, TTM_SETDELAYTIME, TTDT_INITIAL, 500);
+    SendMessageW(tooltipWindow, TTM_SETDELAYTIME, TTDT_AUTOPOP, 2500);
+    SendMessageW(tooltipWindow, TTM_SETDELAYTIME, TTDT_RESHOW, 100);
+    SendMessageW(tooltipWindow, TTM_SETMAXTIPWIDTH, 0, scaled(400));
+    return tooltipWindow;
+}
+
+HWND hostWindow(const Control::Impl *impl)
+{
+    Container *parent = impl->control->parent();
+    return parent ? parent->impl()->childParent() : nullptr;
+}
+
+// The tool a hint is registered as: the control's own window, or for a
+// control painted on its parent's surface, its rectangle there.
+TTTOOLINFOW toolInfo(Control::Impl *impl, std::wstring *text)
+{
+    TTTOOLINFOW info{};
+    info.cbSize = sizeof info;
+    info.uFlags = TTF_SUBCLASS;
+    if (impl->hwnd) {
+        info.uFlags |= TTF_IDISHWND;
+        info.hwnd = GetParent(impl->hwnd);
+        info.uId = reinterpret_cast<UINT_PTR>(impl->hwnd);
+    } else {
+        info.hwnd = hostWindow(impl);
+        info.uId = reinterpret_cast<UINT_PTR>(impl);
+        const Rect &b = impl->bounds;
+        info.rect = RECT{scaled(b.left), scaled(b.top), scaled(b.right()), scaled(b.bottom())};
+    }
+    info.hinst = instance();
+    info.lpszText = text ? text->data() : nullptr;
+    return info;
+}
+
+} // namespace
+
+double scale()
+{
+    return currentScale;
+}
+
+void setScale(double value)
+{
+    currentScale = value > 0 ? value : 1.0;
+}
+
+int scaled(int logical)
+{
+    return static_cast<int>(std::lround(logical * currentScale));
+}
+
+int unscaled(int pixels)
+{
+    return static_cast<int>(std::lround(pixels / currentScale));
+}
+
+HFONT font(const String &name, int pixelSize)
+{
+    const int height = std::max(1, scaled(pixelSize));
+    HFONT &slot = fontCache()[{name, height}];
+    if (!slot) {
+        LOGFONTW spec{};
+        spec.lfHeight = -height;
+        spec.lfWeight = FW_NORMAL;
+        spec.lfCharSet = DEFAULT_CHARSET;
+        spec.lfOutPrecision = OUT_DEFAULT_PRECIS;
+        spec.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+        spec.lfQuality = DEFAULT_QUALITY;
+        spec.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
+        const std::wstring face = wide(name).substr(0, LF_FACESIZE - 1);
+        std::copy(face.begin(), face.end(), spec.lfFaceName);
+        slot = CreateFontIndirectW(&spec);
+    }
+    return slot;
+}
+
+HFONT windowFont()
+{
+    const Font f = plat::windowFont();
+    return font(f.name, f.pixelSize);
+}
+
+String windowText(HWND window)
+{
+    const int length = GetWindowTextLengthW(window);
+    if (length <= 0)
+        return {};
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const int got = GetWindowTextW(window, text.data(), length + 1);
+    return fromWide(text.data(), static_cast<std::size_t>(std::max(got, 0)));
+}
+
+void bind(HWND window, Control::Impl *impl)
+{
+    SetPropW(window, ControlProperty, impl);
+}
+
+Control::Impl *boundImpl(HWND window)
+{
+    return window ? static_cast<Control::Impl *>(GetPropW(window, ControlProperty)) : nullptr;
+}
+
+LRESULT handleChildMessage(HWND, UINT message, WPARAM wParam, LPARAM lParam, bool &handled)
+{
+    handled = false;
+    switch (message) {
+    case WM_COMMAND:
+        if (Control::Impl *child = boundImpl(reinterpret_cast<HWND>(lParam))) {
+            child->command(HIWORD(wParam));
+            handled = true;
+        }
+        return 0;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+        if (Control::Impl *child = boundImpl(reinterpret_cast<HWND>(lParam))) {
+            child->scroll(LOWORD(wParam));
+            handled = true;
+        }
+        return 0;
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+        if (Control::Impl *child = boundImpl(reinterpret_cast<HWND>(lParam))) {
+            if (HBRUSH brush = child->background(reinterpret_cast<HDC>(wParam))) {
+                handled = true;
+                return reinterpret_cast<LRESULT>(brush);
+            }
+        }
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+void updateHint(Control::Impl *impl)
+{
+    HWND tip = tooltip();
+    if (!tip)
+        return;
+    const bool wanted = impl->showHint && !impl->hint.empty()
+        && (impl->hwnd || hostWindow(impl));
+    std::wstring text = wide(impl->hint);
+    TTTOOLINFOW info = toolInfo(impl, &text);
+    if (wanted && !impl->hintAdded) {
+        impl->hintAdded = SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info)) != 0;
+    } else if (wanted) {
+        SendMessageW(tip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&info));
+        if (!impl->hwnd)
+            SendMessageW(tip, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&info));
+    } else if (impl->hintAdded) {
+        removeHint(impl);
+    }
+}
+
+void forgetHints()
+{
+    tooltipWindow = nullptr;
+}
+
+void removeHint(Control::Impl *impl)
+{
+    if (!impl->hintAdded || !tooltipWindow)
+        return;
+    TTTOOLINFOW info = toolInfo(impl, nullptr);
+    SendMessageW(tooltipWindow, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&info));
+    impl->hintAdded = false;
+}
+
+} // namespace plat::win32
+
+namespace plat {
+
+using namespace win32;
+
+Control::Impl::~Impl()
+{
+    removeHint(this);
+    if (parentImpl) {
+        auto &list = parentImpl->children;
+        list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    }
+    for (Impl *child : children)
+        child->parentImpl = nullptr;
+    if (hwnd) {
+        RemovePropW(hwnd, L"stpole.control");
+        DestroyWindow(hwnd);
+    } else {
+        invalidateArea();
+    }
+}
+
+void Control::Impl::applyBounds()
+{
+    if (hwnd) {
+        SetWindowPos(hwnd, nullptr, scaled(bounds.left), scaled(bounds.top), scaled(bounds.width),
+                     scaled(bounds.height), SWP_NOZORDER | SWP_NOACTIVATE);
+    } else {
+        updateHint(this);
+    }
+}
+
+void Control::Impl::invalidateArea()
+{
+    Container *parent = control->parent();
+    HWND host = parent && parent->impl() ? parent->impl()->childParent() : nullptr;
+    if (!host)
+        return;
+    RECT area{scaled(bounds.left), scaled(bounds.top), scaled(bounds.right()),
+              scaled(bounds.bottom())};
+    InvalidateRect(host, &area, TRUE);
+}
+
+void Control::Impl::applyFont()
+{
+    if (hwnd)
+        SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(win32::windowFont()), TRUE);
+}
+
+Control::Control(Container *parent) : Component(parent), parent_(parent) {}
+
+Control::~Control()
+{
+    // Children first, while the window they sit in still exists.
+    destroyOwned();
+}
+
+void Control::attach(std::unique_ptr<Impl> impl)
+{
+    impl_ = std::move(impl);
+    if (parent_ && parent_->impl()) {
+        impl_->parentImpl = parent_->impl();
+        impl_->parentImpl->children.push_back(impl_.get());
+    }
+    if (impl_->hwnd) {
+        bind(impl_->hwnd, impl_.get());
+        impl_->applyFont();
+    }
+}
+
+void Control::setName(const String &name)
+{
+    Component::setName(name);
+}
+
+Rect Control::bounds() const
+{
+    return impl_->bounds;
+}
+
+void Control::setBounds(const Rect &bounds)
+{
+    if (bounds == impl_->bounds)
+        return;
+    if (!impl_->hwnd && impl_->visible)
+        impl_->invalidateArea();
+    impl_->bounds = bounds;
+    impl_->applyBounds();
+    if (!impl_->hwnd && impl_->visible)
+        impl_->invalidateArea();
+}
+
+void Control::move(int left, int top)
+{
+    setBounds(Rect{left, top, impl_->bounds.width, impl_->bounds.height});
+}
+
+void Control::resize(int width, int height)
+{
+    setBounds(Rect{impl_->bounds.left, impl_->bounds.top, width, height});
+}
+
+bool Control::visible() const
+{
+    return impl_->visible;
+}
+
+void Control::setVisible(bool on)
+{
+    if (on == impl_->visible)
+        return;
+    impl_->visible = on;
+    if (impl_->hwnd)
+        ShowWindow(impl_->hwnd, on ? SW_SHOWNA : SW_HIDE);
+    else
+        impl_->invalidateArea();
+}
+
+bool Control::enabled() const
+{
+    return impl_->enabled;
+}
+
+void Control::setEnabled(bool on)
+{
+    impl_->enabled = on;
+    if (impl_->hwnd)
+        EnableWindow(impl_->hwnd, on);
+}
+
+bool Control::focused() const
+{
+    return impl_->hwnd && GetFocus() == impl_->hwnd;
+}
+
+void Control::setFocus()
+{
+    if (impl_->hwnd)
+        SetFocus(impl_->hwnd);
+}
+
+void Control::setAccessibleName(const String &name)
+{
+    accessibleName(impl_.get(), name);
+}
+
+String Control::hint() const
+{
+    return impl_->hint;
+}
+
+void Control::setHint(const String &text)
+{
+    impl_->hint = text;
+    updateHint(impl_.get());
+}
+
+bool Control::showHint() const
+{
+    return impl_->showHint;
+}
+
+void Control::setShowHint(bool on)
+{
+    impl_->showHint = on;
+    updateHint(impl_.get());
+}
+
+Container::~Container() = default;
+
+} // namespace plat

@@ -1,0 +1,176 @@
+#pragma once
+
+// The Win32 port's side of the controls: the window handle (or, for labels
+// and the image, the place on the window's surface) behind each control, and
+// what the containers hand on to their children.
+#include "platform/canvas.h"
+#include "platform/control.h"
+#include "platform/form.h"
+#include "platform/timer.h"
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace plat {
+
+struct Control::Impl {
+    explicit Impl(Control *owner) : control(owner) {}
+    virtual ~Impl();
+    Impl(const Impl &) = delete;
+    Impl &operator=(const Impl &) = delete;
+
+    Control *control;
+    // The native window; null for a control painted on its parent's surface.
+    HWND hwnd = nullptr;
+    // The place in logical pixels (96 dots per inch); the window itself is
+    // placed at the monitor's scale.
+    Rect bounds;
+    bool visible = true;
+    bool enabled = true;
+    String hint;
+    bool showHint = false;
+    String accessibleName;
+    bool hintAdded = false;
+    // The container's side: its controls in the order they were made, which
+    // is also the order Tab visits them in unless the window says otherwise.
+    Impl *parentImpl = nullptr;
+    std::vector<Impl *> children;
+
+    // The window that child controls are created in (containers only).
+    virtual HWND childParent() const { return hwnd; }
+    // Notifications the parent received on this control's behalf.
+    virtual void command(WORD) {}
+    virtual void scroll(WORD) {}
+    // The background brush of an edit box, or null for the default.
+    virtual HBRUSH background(HDC) { return nullptr; }
+    // Any message to the control's own window, before the window's class
+    // sees it; true when handled, with the result.
+    virtual bool message(UINT, WPARAM, LPARAM, LRESULT &) { return false; }
+    // Controls without a window paint themselves on the parent's surface.
+    virtual void paint(HDC, double) {}
+    // After a change of scale: a new font, new pixel sizes.
+    virtual void rescale() {}
+
+    // Places the window (if any) at bounds, at the current scale.
+    virtual void applyBounds();
+    // Repaints the area of the parent's surface this control covers.
+    void invalidateArea();
+    void applyFont();
+};
+
+struct Timer::Impl {
+    explicit Impl(Timer *owner) : timer(owner) {}
+    ~Impl();
+    void update();
+    void stop();
+
+    Timer *timer;
+    int interval = 1000;
+    bool enabled = true;
+    NotifyEvent onTimer;
+    UINT_PTR id = 0;
+};
+
+} // namespace plat
+
+namespace plat::win32 {
+
+// UTF-16 either way: wchar_t is 16 bits wide on Windows.
+inline std::wstring wide(const String &text)
+{
+    return std::wstring(text.begin(), text.end());
+}
+
+inline String fromWide(const wchar_t *text, std::size_t length)
+{
+    return String(reinterpret_cast<const char16_t *>(text), length);
+}
+
+inline COLORREF colorRef(Color c)
+{
+    return RGB(c.r, c.g, c.b);
+}
+
+inline Color fromColorRef(COLORREF c)
+{
+    return rgb(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+// The scale of the main window's monitor: 1 at 96 dots per inch.
+double scale();
+void setScale(double value);
+int scaled(int logical);
+int unscaled(int pixels);
+
+// The window font at the current scale (Tahoma, 8 point).
+HFONT windowFont();
+// A font by name and pixel height (logical) at the current scale, kept.
+HFONT font(const String &name, int pixelSize);
+
+// The text of a window.
+String windowText(HWND window);
+
+// The window class the containers use: their messages are handed on to the
+// child that sent them.
+LRESULT handleChildMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                           bool &handled);
+
+// Makes the window of a control in its parent (the window's own class,
+// style bits added to those every child has) and ties the two together.
+HWND createChild(Control::Impl *impl, const wchar_t *windowClass, DWORD style,
+                 DWORD exStyle = 0);
+
+// Ties a window to its control, so messages can find it.
+void bind(HWND window, Control::Impl *impl);
+Control::Impl *boundImpl(HWND window);
+
+// What a screen reader announces for a control with a window. The names
+// are handed to the system once the window is on screen (nameControls), so
+// that starting COM does not delay the first sight of the window.
+void accessibleName(Control::Impl *impl, const String &name);
+void nameControls(Control::Impl *container);
+void endAccessibility();
+
+// The error box: the text it shows for a message, and what Ctrl+C copies.
+String boxShownText(const String &message);
+String boxClipboardText(const String &title, const String &message);
+
+// The application's instance handle and its one tool-tip window.
+HINSTANCE instance();
+void updateHint(Control::Impl *impl);
+void removeHint(Control::Impl *impl);
+
+// The form every control lives on, and its window.
+Form *mainForm();
+HWND mainWindow();
+// The tool-tip window goes with the main window.
+void forgetHints();
+
+// Tab and Shift+Tab on a form: focus to the next or previous control that
+// can take it, in the form's tab order. True when the key was used.
+bool handleTabKey(const MSG &message);
+
+// The dots per inch of a window's monitor (96 where the system cannot say).
+UINT dpiOf(HWND window);
+
+// A canvas on GDI: the rectangle, line and text rules are GDI's own.
+// Coordinates are logical; they are scaled to the surface's pixels.
+class GdiCanvas : public Canvas {
+public:
+    void lineTo(int x, int y) override;
+    void rectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) override;
+    void textOut(int x, int y, const String &text) override;
+    Size textExtent(const String &text) override;
+
+protected:
+    // The device context to draw on, or null to discard the drawing; done()
+    // follows every successful begin().
+    virtual HDC begin() = 0;
+    virtual void done(HDC dc, const RECT &touched) = 0;
+    // The surface's size in logical pixels, for clipping wide rectangles.
+    virtual Size surfaceSize() const = 0;
+};
+
+} // namespace plat::win32

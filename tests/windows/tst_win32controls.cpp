@@ -1,0 +1,224 @@
+// The Win32 controls against the rules the lesson relies on: the track
+// bar's ignoring, clamping and change events (also nested, also from the
+// native control's own notifications), the memo's lines, the edit box and
+// the label's word wrap. Runs under Wine in an X server of its own.
+#include "platform/application.h"
+#include "platform/edit.h"
+#include "platform/form.h"
+#include "platform/label.h"
+#include "platform/memo.h"
+#include "platform/trackbar.h"
+#include "platform/win32/win32.h"
+
+#include "support/doctest_text.h"
+
+#include <commctrl.h>
+#include <doctest/doctest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// One application for the whole program, as in the real one.
+plat::Application &application()
+{
+    static int argc = 1;
+    static char name[] = "tst_win32controls";
+    static char *argv[] = {name, nullptr};
+    static plat::Application app(argc, argv);
+    return app;
+}
+
+struct WindowFixture {
+    WindowFixture() { application(); }
+    plat::Form form;
+};
+
+// What the native control shows, which must agree with the public values.
+struct Native {
+    int min, max, position;
+    friend bool operator==(const Native &, const Native &) = default;
+};
+
+Native native(const plat::TrackBar &bar)
+{
+    HWND window = bar.impl()->hwnd;
+    return Native{static_cast<int>(SendMessageW(window, TBM_GETRANGEMIN, 0, 0)),
+                  static_cast<int>(SendMessageW(window, TBM_GETRANGEMAX, 0, 0)),
+                  static_cast<int>(SendMessageW(window, TBM_GETPOS, 0, 0))};
+}
+
+} // namespace
+
+namespace doctest {
+template <>
+struct StringMaker<Native> {
+    static String convert(const Native &n)
+    {
+        std::string text = std::to_string(n.min);
+        text += "..";
+        text += std::to_string(n.max);
+        text += " at ";
+        text += std::to_string(n.position);
+        return text.c_str();
+    }
+};
+} // namespace doctest
+
+TEST_CASE_FIXTURE(WindowFixture, "track bar: defaults, ignored limits, clamping, change events")
+{
+    auto *bar = new plat::TrackBar(&form);
+    std::vector<Native> events; // what the handler saw, each time it ran
+    bar->onChange = [&](plat::Component *) {
+        events.push_back(Native{bar->Min(), bar->Max(), bar->Position()});
+    };
+    CHECK(Native{bar->Min(), bar->Max(), bar->Position()} == Native{0, 10, 0});
+    CHECK(native(*bar) == Native{0, 10, 0});
+
+    struct Step {
+        const char *what;
+        void (plat::TrackBar::*set)(int);
+        int value;
+        Native after;
+        bool fires;
+    };
+    const Step steps[] = {
+        {"minimum above the maximum: ignored", &plat::TrackBar::setMin, 11, {0, 10, 0}, false},
+        {"maximum below the minimum: ignored", &plat::TrackBar::setMax, -1, {0, 10, 0}, false},
+        {"position moves", &plat::TrackBar::setPosition, 5, {0, 10, 5}, true},
+        {"same position: no event", &plat::TrackBar::setPosition, 5, {0, 10, 5}, false},
+        {"position above the maximum: clamped", &plat::TrackBar::setPosition, 99, {0, 10, 10}, true},
+        {"minimum above the position drags it up", &plat::TrackBar::setMin, 7, {7, 10, 10}, false},
+        {"position below the minimum: clamped", &plat::TrackBar::setPosition, 0, {7, 10, 7}, true},
+        {"maximum down to the minimum", &plat::TrackBar::setMax, 7, {7, 7, 7}, false},
+        {"minimum above a maximum of 7: ignored", &plat::TrackBar::setMin, 8, {7, 7, 7}, false},
+        {"maximum up again: position stays", &plat::TrackBar::setMax, 10, {7, 10, 7}, false},
+        {"minimum up to 9 moves the position, event sees the new minimum",
+         &plat::TrackBar::setMin, 9, {9, 10, 9}, true},
+    };
+    for (const Step &step : steps) {
+        CAPTURE(step.what);
+        events.clear();
+        (bar->*step.set)(step.value);
+        CHECK(Native{bar->Min(), bar->Max(), bar->Position()} == step.after);
+        CHECK(native(*bar) == step.after);
+        if (step.fires) {
+            REQUIRE(events.size() == 1);
+            CHECK(events.front() == step.after);
+        } else {
+            CHECK(events.empty());
+        }
+    }
+}
+
+TEST_CASE_FIXTURE(WindowFixture, "track bar: the upper bar's change runs inside the lower's")
+{
+    auto *lower = new plat::TrackBar(&form);
+    auto *upper = new plat::TrackBar(&form);
+    std::vector<std::string> order;
+    upper->onChange = [&](plat::Component *) {
+        std::string entry = "upper ";
+        entry += std::to_string(upper->Position());
+        order.push_back(entry);
+    };
+    lower->onChange = [&](plat::Component *) {
+        order.push_back("lower begins");
+        upper->setMin(lower->Position());
+        order.push_back("lower ends");
+    };
+    upper->setPosition(5);
+    order.clear();
+
+    lower->setPosition(7); // above U = 5: the upper bar follows, nested
+    CHECK(order == std::vector<std::string>{"lower begins", "upper 7", "lower ends"});
+    order.clear();
+    lower->setPosition(3); // below U: only the upper bar's scale changes
+    CHECK(order == std::vector<std::string>{"lower begins", "lower ends"});
+    CHECK(upper->Position() == 7);
+    CHECK(native(*upper) == Native{3, 10, 7});
+}
+
+TEST_CASE_FIXTURE(WindowFixture, "track bar: every notification of the native control fires")
+{
+    auto *bar = new plat::TrackBar(&form);
+    int fired = 0;
+    bar->onChange = [&](plat::Component *) { ++fired; };
+    HWND window = bar->impl()->hwnd;
+
+    // The end of a drag or key press, the position unchanged.
+    SendMessageW(GetParent(window), WM_HSCROLL, MAKEWPARAM(TB_ENDTRACK, 0),
+                 reinterpret_cast<LPARAM>(window));
+    CHECK(fired == 1);
+    CHECK(bar->Position() == 0);
+
+    // The keys: an arrow moves by 1, a page by 2, each with its event.
+    struct Key {
+        WPARAM key;
+        int position;
+    };
+    for (const Key key : {Key{VK_RIGHT, 1}, Key{VK_NEXT, 3}, Key{VK_LEFT, 2}, Key{VK_END, 10}}) {
+        CAPTURE(key.key);
+        const int before = fired;
+        SendMessageW(window, WM_KEYDOWN, key.key, 0);
+        CHECK(bar->Position() == key.position);
+        CHECK(fired > before);
+    }
+    // The user cannot leave the range.
+    SendMessageW(window, WM_KEYDOWN, VK_RIGHT, 0);
+    CHECK(bar->Position() == 10);
+}
+
+TEST_CASE_FIXTURE(WindowFixture, "memo: lines replaced and appended")
+{
+    auto *memo = new plat::Memo(&form);
+    CHECK(memo->lines().empty());
+    memo->addLine(u"var");
+    CHECK(memo->lines() == plat::StringList{u"var"});
+    memo->addLine(u"  Pole:array[0..10] of integer;");
+    CHECK(memo->lines() == plat::StringList{u"var", u"  Pole:array[0..10] of integer;"});
+    memo->setLines({u"a", u"", u"č"});
+    CHECK(memo->lines() == plat::StringList{u"a", u"", u"č"});
+    memo->setVerticalScrollBar(true);
+    CHECK(memo->lines() == plat::StringList{u"a", u"", u"č"});
+    CHECK((GetWindowLongW(memo->impl()->hwnd, GWL_STYLE) & WS_VSCROLL) != 0);
+    memo->setLines({});
+    CHECK(memo->lines().empty());
+    // More than the 32 767 characters an edit control holds by default.
+    const std::u16string longLine(100000, u'x');
+    memo->setLines({longLine});
+    CHECK(memo->lines() == plat::StringList{longLine});
+}
+
+TEST_CASE_FIXTURE(WindowFixture, "edit box: text, read-only, colour")
+{
+    auto *edit = new plat::Edit(&form);
+    edit->setText(u"123");
+    CHECK(edit->text() == u"123");
+    edit->setText(u"123");
+    CHECK(edit->text() == u"123");
+    const std::u16string pasted = std::u16string(40000, u'0') + u"42x";
+    edit->setText(pasted);
+    CHECK(edit->text() == pasted);
+    CHECK_FALSE(edit->readOnly());
+    edit->setReadOnly(true);
+    CHECK(edit->readOnly());
+    edit->setColor(plat::rgb(255, 255, 205));
+    CHECK(edit->color() == plat::rgb(255, 255, 205));
+}
+
+TEST_CASE_FIXTURE(WindowFixture, "label: word wrap keeps the width and breaks at spaces")
+{
+    auto *label = new plat::Label(&form);
+    label->setCaption(u"Label2");
+    label->setBounds(plat::Rect{56, 112, 31, 13});
+    label->setWordWrap(true);
+    label->setCaption(u"Počátek index");
+    CHECK(label->lines() == plat::StringList{u"Počátek", u"index"});
+    CHECK(label->height() == 2 * 13);
+    // The width grew to the wider word, no further.
+    CHECK(label->width() > 31);
+    label->setWordWrap(false);
+    CHECK(label->lines() == plat::StringList{u"Počátek index"});
+    CHECK(label->height() == 13);
+}
