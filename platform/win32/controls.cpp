@@ -313,6 +313,35 @@ void Memo::addLine(const String &line)
     SendMessageW(window, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(added.c_str()));
 }
 
+void Memo::showLines(const StringList &lines)
+{
+    // The lines the edit shows already, up to the first that differs, stay;
+    // the rest is replaced in one step.
+    const StringList current = this->lines();
+    std::size_t same = 0;
+    while (same < current.size() && same < lines.size() && current[same] == lines[same])
+        ++same;
+    if (same == 0) {
+        setLines({lines.empty() ? String() : lines.front()});
+        for (std::size_t n = 1; n < lines.size(); ++n)
+            addLine(lines[n]);
+        return;
+    }
+    if (same == current.size() && same == lines.size())
+        return;
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < same; ++k)
+        kept += current[k].size() + (k ? 2 : 0);
+    String tail;
+    for (std::size_t n = same; n < lines.size(); ++n)
+        tail += u"\r\n" + lines[n];
+    HWND window = impl()->hwnd;
+    SendMessageW(window, EM_SETSEL, static_cast<WPARAM>(kept), GetWindowTextLengthW(window));
+    SendMessageW(window, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(wide(tail).c_str()));
+    // Where a new text would put the caret.
+    SendMessageW(window, EM_SETSEL, 0, 0);
+}
+
 void Memo::loadFromFile(const String &fileName)
 {
     setLines(loadTextFileLines(fileName));
