@@ -48,6 +48,64 @@ char16_t toLower(char16_t c)
     return c;
 }
 
+constexpr char16_t FirstStrongIsolate = 0x2068;
+constexpr char16_t PopDirectionalIsolate = 0x2069;
+constexpr char16_t Ellipsis = 0x2026;
+
+bool isLowSurrogate(char16_t c)
+{
+    return c >= 0xDC00 && c <= 0xDFFF;
+}
+
+bool opensIsolate(char16_t c)
+{
+    return c >= 0x2066 && c <= 0x2068;
+}
+
+// Keeps the start and the end of a long text, cut between whole characters.
+String shortened(const String &text)
+{
+    constexpr std::size_t Limit = Application::ShownOutsideChars;
+    if (text.size() <= Limit)
+        return text;
+    std::size_t head = Limit * 3 / 4;
+    std::size_t tail = Limit - head - 1;
+    if (isLowSurrogate(text[head]))
+        --head;
+    if (isLowSurrogate(text[text.size() - tail]))
+        --tail;
+    return text.substr(0, head) + Ellipsis + text.substr(text.size() - tail);
+}
+
+// Control characters and line ends as their pictures; isolates balanced, so
+// that a pop-directional isolate typed in the part cannot close the one the
+// box puts around it, nor one typed there leave it open.
+String setApart(const String &part)
+{
+    String shown;
+    shown.reserve(part.size() + 2);
+    shown += FirstStrongIsolate;
+    std::size_t open = 0;
+    for (char16_t c : part) {
+        if (c < 0x20)
+            c = char16_t(0x2400 + c);
+        else if (c == 0x7F)
+            c = 0x2421;
+        else if (c == 0x2028 || c == 0x2029 || c == 0x85)
+            c = 0x2424;
+        if (opensIsolate(c)) {
+            ++open;
+        } else if (c == PopDirectionalIsolate) {
+            if (open == 0)
+                continue;
+            --open;
+        }
+        shown += c;
+    }
+    shown.append(open + 1, PopDirectionalIsolate);
+    return shown;
+}
+
 } // namespace
 
 void Application::dispatch(const std::function<void()> &handler)
@@ -89,6 +147,15 @@ String Application::titleFromPath(const String &programPath)
     for (std::size_t n = 1; n < name.size(); ++n)
         name[n] = toLower(name[n]);
     return name;
+}
+
+String Application::boxShownText(const String &message, std::size_t outsideFrom,
+                                 std::size_t outsideLength)
+{
+    if (outsideFrom > message.size() || outsideLength > message.size() - outsideFrom)
+        return shortened(message);
+    return message.substr(0, outsideFrom) + setApart(shortened(message.substr(outsideFrom, outsideLength)))
+        + message.substr(outsideFrom + outsideLength);
 }
 
 String Application::boxMessage(const String &message)

@@ -57,6 +57,19 @@ public:
     // in a character at or below "." (like "." itself, "!" or a space).
     static String boxMessage(const String &message);
 
+    // What the error box shows of a message, on every port. The outside part
+    // (`outsideFrom`, `outsideLength`; npos for none) lies between a
+    // first-strong isolate and a pop-directional isolate, so that no
+    // direction mark typed in it can turn the program's own words around;
+    // its control characters and line ends show as their pictures, so that
+    // it stays one paragraph; and a long part is cut to its start and end.
+    // Without an outside part the whole message is cut that way. For
+    // display only: Ctrl+C copies the message as built.
+    static String boxShownText(const String &message, std::size_t outsideFrom = String::npos,
+                               std::size_t outsideLength = 0);
+    // The most characters of a part (or of a message) that the box shows.
+    static constexpr std::size_t ShownOutsideChars = 400;
+
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;

@@ -9,16 +9,6 @@
 
 namespace plat::qt {
 
-namespace {
-
-bool isLineBreak(QChar c)
-{
-    return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator
-        || c == QChar(0x85);
-}
-
-} // namespace
-
 EditWidget::EditWidget(QWidget *parent) : QLineEdit(parent)
 {
     setMaxLength(std::numeric_limits<int>::max());
@@ -30,7 +20,7 @@ EditWidget::EditWidget(QWidget *parent) : QLineEdit(parent)
 void EditWidget::dropLineBreaks()
 {
     const QString now = text();
-    const auto found = std::find_if(now.cbegin(), now.cend(), isLineBreak);
+    const auto found = std::find_if(now.cbegin(), now.cend(), [](QChar c) { return isLineBreak(c.unicode()); });
     if (found == now.cend())
         return;
     const qsizetype cut = found - now.cbegin();

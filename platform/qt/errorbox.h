@@ -8,11 +8,11 @@ namespace plat::qt {
 // message the way the classic Windows message box does, since teachers paste
 // such reports into e-mails.
 //
-// The message is shown as plain text, never as markup. The part of it that
-// came from outside the program (`outsideFrom`, `outsideLength`) is set apart
-// for display, so that a right-to-left mark in it cannot turn the program's
-// own words around, and is shortened when it is long, so the box keeps its
-// OK button on the screen. Ctrl+C copies the message exactly as built.
+// The message is shown as plain text, never as markup, the way every port
+// shows it (Application::boxShownText): the part that came from outside the
+// program (`outsideFrom`, `outsideLength`) set apart and shortened, so the
+// box keeps its OK button on the screen. Ctrl+C copies the message exactly
+// as built.
 class ErrorBox : public QMessageBox {
     Q_OBJECT
 public:
@@ -22,12 +22,6 @@ public:
     static void showModal(const QString &title, const QString &message, qsizetype outsideFrom = -1,
                           qsizetype outsideLength = 0);
     QString clipboardText() const;
-
-    // What the box shows for a message.
-    static QString shownText(const QString &message, qsizetype outsideFrom, qsizetype outsideLength);
-
-    // The most characters of the outside part that are shown.
-    static constexpr qsizetype ShownOutsideChars = 400;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -42,25 +42,6 @@ struct OpenBox {
 };
 OpenBox *openBox = nullptr;
 
-void copyToClipboard(HWND owner, const String &text)
-{
-    if (!OpenClipboard(owner))
-        return;
-    EmptyClipboard();
-    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
-    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
-        if (void *target = GlobalLock(memory)) {
-            std::memcpy(target, text.c_str(), bytes);
-            GlobalUnlock(memory);
-            if (!SetClipboardData(CF_UNICODETEXT, memory))
-                GlobalFree(memory);
-        } else {
-            GlobalFree(memory);
-        }
-    }
-    CloseClipboard();
-}
-
 // Ctrl+C (or Ctrl+Insert) in the box copies its title and whole text, also
 // where the system's box would not (Wine) or shows the text shortened.
 LRESULT CALLBACK boxKeys(int code, WPARAM wParam, LPARAM lParam)
@@ -78,30 +59,60 @@ LRESULT CALLBACK boxKeys(int code, WPARAM wParam, LPARAM lParam)
 
 } // namespace
 
-// A box as tall as a ten-megabyte text would push its button off the screen
-// and take long to lay out, and one long word makes it wider than the
-// screen: it shows the start and the end, and breaks what has no space
-// within a line's width. Ctrl+C still copies the text as it is.
-String boxShownText(const String &message)
+// The system's box breaks lines only at blanks, and one long word makes it
+// wider than the screen: what has no blank within a line's width is broken
+// there. A line end ends every isolate on its line, so a break inside the
+// outside part closes the open ones and opens as many on the next line; a
+// direction mark typed in the part then still cannot reach the program's
+// own words.
+String boxShownText(const String &message, std::size_t outsideFrom, std::size_t outsideLength)
 {
-    constexpr std::size_t Head = 600;
-    constexpr std::size_t Tail = 200;
     constexpr std::size_t LongestRun = 80;
-    const String shortened = message.size() <= Head + Tail + 50
-        ? message
-        : message.substr(0, Head) + u" \u2026 " + message.substr(message.size() - Tail);
+    constexpr char16_t FirstStrongIsolate = 0x2068;
+    constexpr char16_t PopDirectionalIsolate = 0x2069;
+    const String text = Application::boxShownText(message, outsideFrom, outsideLength);
     String shown;
+    shown.reserve(text.size() + text.size() / 8);
     std::size_t run = 0;
-    for (const char16_t c : shortened) {
+    std::size_t open = 0;
+    for (const char16_t c : text) {
         if (c == u' ' || c == u'\n' || c == u'\r' || c == u'\t') {
             run = 0;
-        } else if (++run > LongestRun) {
+        } else if (++run > LongestRun && !(c >= 0xDC00 && c <= 0xDFFF)) {
+            shown.append(open, PopDirectionalIsolate);
             shown += u'\n';
+            shown.append(open, FirstStrongIsolate);
             run = 1;
         }
+        if (c >= 0x2066 && c <= 0x2068)
+            ++open;
+        else if (c == PopDirectionalIsolate && open > 0)
+            --open;
         shown += c;
     }
     return shown;
+}
+
+bool copyToClipboard(HWND owner, const String &text)
+{
+    if (!OpenClipboard(owner))
+        return false;
+    bool done = false;
+    EmptyClipboard();
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+        if (void *target = GlobalLock(memory)) {
+            std::memcpy(target, text.c_str(), bytes);
+            GlobalUnlock(memory);
+            done = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+            if (!done)
+                GlobalFree(memory);
+        } else {
+            GlobalFree(memory);
+        }
+    }
+    CloseClipboard();
+    return done;
 }
 
 // The text the classic Windows message box puts on the clipboard.
@@ -195,10 +206,9 @@ int Application::run()
     return static_cast<int>(message.wParam);
 }
 
-// The system's message box shows plain text, never markup; the outside part
-// is not set apart there.
-void Application::showErrorBox(const String &title, const String &message, std::size_t /*outsideFrom*/,
-                               std::size_t /*outsideLength*/)
+// The system's message box shows plain text, never markup.
+void Application::showErrorBox(const String &title, const String &message, std::size_t outsideFrom,
+                               std::size_t outsideLength)
 {
     // Owned by the window once it is on screen; before that (a failure while
     // the window is made) the box stands alone and holds up the program.
@@ -211,7 +221,7 @@ void Application::showErrorBox(const String &title, const String &message, std::
     OpenBox box{title, message, openBox};
     openBox = &box;
     HHOOK hook = SetWindowsHookExW(WH_MSGFILTER, boxKeys, nullptr, GetCurrentThreadId());
-    MessageBoxW(owner, wide(boxShownText(message)).c_str(), wide(title).c_str(), flags);
+    MessageBoxW(owner, wide(boxShownText(message, outsideFrom, outsideLength)).c_str(), wide(title).c_str(), flags);
     if (hook)
         UnhookWindowsHookEx(hook);
     openBox = box.outer;

@@ -77,7 +77,38 @@ struct EditImpl : Control::Impl {
             result = 0;
             return true;
         }
+        if (message == WM_PASTE && (GetWindowLongW(hwnd, GWL_STYLE) & (ES_MULTILINE | ES_READONLY)) == 0) {
+            pasteFirstLine();
+            result = 0;
+            return true;
+        }
         return false;
+    }
+
+    // The system's one-line box cuts a paste at its first line feed only
+    // (Wine's; Windows' at CR or LF): a lone CR or a Unicode line separator
+    // would stay in the box. Cut at every line break the box knows, once,
+    // and hand the rest whole to the control.
+    void pasteFirstLine()
+    {
+        if (!OpenClipboard(hwnd))
+            return;
+        std::wstring line;
+        bool found = false;
+        if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+            if (const auto *text = static_cast<const wchar_t *>(GlobalLock(data))) {
+                const std::size_t room = GlobalSize(data) / sizeof(wchar_t);
+                std::size_t end = 0;
+                while (end < room && text[end] && !isLineBreak(static_cast<char16_t>(text[end])))
+                    ++end;
+                line.assign(text, end);
+                found = true;
+                GlobalUnlock(data);
+            }
+        }
+        CloseClipboard();
+        if (found)
+            SendMessageW(hwnd, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(line.c_str()));
     }
 
     void setColor(Color c)

@@ -52,7 +52,9 @@ String fullPath(const std::wstring &name)
 
 [[noreturn]] void failOpen(const std::wstring &name, DWORD code)
 {
-    throw FileOpenError(u"Cannot open file \"" + fullPath(name) + u"\". " + describeError(code));
+    const String before = u"Cannot open file \"";
+    const String path = fullPath(name);
+    throw FileOpenError(before + path + u"\". " + describeError(code), before.size(), path.size());
 }
 
 class Handle {

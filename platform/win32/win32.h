@@ -133,9 +133,13 @@ void accessibleName(Control::Impl *impl, const String &name);
 void nameControls(Control::Impl *container);
 void endAccessibility();
 
-// The error box: the text it shows for a message, and what Ctrl+C copies.
-String boxShownText(const String &message);
+// The error box: the text it shows for a message (its outside part as
+// Application::boxShownText gives it), and what Ctrl+C copies.
+String boxShownText(const String &message, std::size_t outsideFrom = String::npos,
+                    std::size_t outsideLength = 0);
 String boxClipboardText(const String &title, const String &message);
+// Puts a text on the clipboard as Unicode text; false when it could not.
+bool copyToClipboard(HWND owner, const String &text);
 
 // The application's instance handle and its one tool-tip window.
 HINSTANCE instance();

@@ -706,13 +706,19 @@ def scenario_random_starts(r, program, display, data_dir):
 def scenario_hostile_input(r, program, display, data_dir):
     """Markup typed into Edit14 naming a FIFO, and a FIFO as the help file."""
     s = start(program, display, data_dir, ["StPoleInstr.txt"])
+    # Windows has no FIFO in a folder: a named pipe lives only under
+    # \\.\pipe\, never under a file's name in the working folder, so the
+    # help file's part has no Windows counterpart and is left out there
+    # (tst_win32files refuses a pipe opened by its own name). The markup
+    # then names a file that is not there.
+    fifo_help = SYSTEM is Linux
     try:
         wid = main_window(s)
         if not wid:
             r.fail("the main window appears", "no window; output:\n" + s.output())
             return
-        fifo = os.path.join(s.workdir, "StPoleNapoveda1.txt")
-        os.mkfifo(fifo)
+        if fifo_help:
+            os.mkfifo(os.path.join(s.workdir, "StPoleNapoveda1.txt"))
         # Timer1's first tick rewrites Edit14: type after it.
         wait_until(lambda: s.shot().pixel(310, 300) == BLUE)
 
@@ -724,10 +730,12 @@ def scenario_hostile_input(r, program, display, data_dir):
                   "''%s'' is not a valid integer value." % typed)
 
         # The help file is a FIFO: refused at once, without waiting for a writer.
-        s.click(HELP_BUTTON)
-        check_box(r, s, "a FIFO as the help file",
-                  'Cannot open file "%s". No such device or address.'
-                  % SYSTEM.full_path(s.workdir, "StPoleNapoveda1.txt"))
+        if fifo_help:
+            s.click(HELP_BUTTON)
+            check_box(r, s, "a FIFO as the help file",
+                      'Cannot open file "%s". No such device or address.'
+                      % SYSTEM.full_path(s.workdir, "StPoleNapoveda1.txt"))
+        r.check("Edit14 keeps the markup as typed", s.text_of(INPUT_BOX), typed)
         s.close_window(wid)
         r.check("closing after hostile input: exit code 0", s.wait_exit(), 0)
     finally:
@@ -770,10 +778,13 @@ def main():
     results = Results()
     server = XServer()
     try:
-        scenarios = [scenario_normal_run, scenario_missing_instructions, scenario_random_starts]
-        # The FIFO and the display are the Qt build's own cases on Linux.
+        scenarios = [scenario_normal_run, scenario_missing_instructions, scenario_random_starts,
+                     scenario_hostile_input]
+        # A Windows program always has its desktop to open; under Wine,
+        # without an X display, Wine itself decides what happens, not the
+        # program. So the missing display is the Qt build's case only.
         if SYSTEM is Linux:
-            scenarios += [scenario_hostile_input, scenario_no_display]
+            scenarios.append(scenario_no_display)
         for scenario in scenarios:
             print("== %s" % scenario.__doc__.split("\n")[0])
             try:

@@ -242,18 +242,25 @@ QString copyFrame(const QString &message)
 void TestPlatform::errorBoxShowsPlainText_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::newRow("image of /dev/zero") << u"<img src=/dev/zero>"_s;
-    QTest::newRow("image of a FIFO") << u"<img src=FIFO>"_s;
-    QTest::newRow("sixteen nested tables") << u"<table><tr><td>"_s.repeated(16);
-    QTest::newRow("bold") << u"<b>5</b>"_s;
-    QTest::newRow("entity") << u"1&lt;2"_s;
-    QTest::newRow("line break tag") << u"<br>7"_s;
-    QTest::newRow("right-to-left override") << u"\u202E12"_s;
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("image of /dev/zero") << u"<img src=/dev/zero>"_s << u"<img src=/dev/zero>"_s;
+    QTest::newRow("image of a FIFO") << u"<img src=FIFO>"_s << u"<img src=FIFO>"_s;
+    QTest::newRow("sixteen nested tables") << u"<table><tr><td>"_s.repeated(16)
+                                           << u"<table><tr><td>"_s.repeated(16);
+    QTest::newRow("bold") << u"<b>5</b>"_s << u"<b>5</b>"_s;
+    QTest::newRow("entity") << u"1&lt;2"_s << u"1&lt;2"_s;
+    QTest::newRow("line break tag") << u"<br>7"_s << u"<br>7"_s;
+    QTest::newRow("right-to-left override") << u"\u202E12"_s << u"\u202E12"_s;
+    // A typed pop-directional isolate would end the box's isolate early.
+    QTest::newRow("isolate closed, then override") << u"\u2069\u202E12"_s << u"\u202E12"_s;
+    QTest::newRow("isolate left open") << u"\u2067\u202E12"_s << u"\u2067\u202E12\u2069"_s;
+    QTest::newRow("tab and line end") << u"1\t2\r\n3"_s << u"1\u24092\u240D\u240A3"_s;
 }
 
 void TestPlatform::errorBoxShowsPlainText()
 {
     QFETCH(QString, typed);
+    QFETCH(QString, shown);
     QTemporaryDir dir;
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));
@@ -265,7 +272,7 @@ void TestPlatform::errorBoxShowsPlainText()
     box->show();
     QVERIFY(QTest::qWaitForWindowExposed(box.get()));
     QCOMPARE(box->textFormat(), Qt::PlainText);
-    QCOMPARE(shownLabel(*box), u"''"_s + isolated(typed) + u"'' is not a valid integer value."_s);
+    QCOMPARE(shownLabel(*box), u"''"_s + isolated(shown) + u"'' is not a valid integer value."_s);
     // The copy carries the message as built, without the isolating marks.
     QCOMPARE(copiedFrom(box.get()), copyFrame(u"''"_s + typed + u"'' is not a valid integer value."_s));
 }
@@ -291,7 +298,7 @@ void TestPlatform::errorBoxStaysOnScreen()
     const QString shown = shownLabel(*box);
     QVERIFY(shown.startsWith(u"''\u2068začátek slovo1"_s));
     QVERIFY(shown.endsWith(u" konec\u2069'' is not a valid integer value."_s));
-    QVERIFY(shown.size() <= plat::qt::ErrorBox::ShownOutsideChars + 40);
+    QVERIFY(std::size_t(shown.size()) <= plat::Application::ShownOutsideChars + 40);
     QCOMPARE(copiedFrom(box.get()), copyFrame(u"''"_s + typed + u"'' is not a valid integer value."_s));
 }
 

@@ -1,5 +1,6 @@
-// The error box's texts on Windows: what Ctrl+C copies, and what the box
-// shows of a message so long that the box would leave the screen.
+// The error box's texts on Windows: what Ctrl+C copies, what the box shows
+// of the part of a message that came from outside the program, and of a
+// message so long that the box would leave the screen.
 #include "platform/win32/win32.h"
 
 #include "support/doctest_text.h"
@@ -63,4 +64,80 @@ TEST_CASE("a huge message shows its start and end, in lines that fit")
     REQUIRE(joined.size() > end.size());
     CHECK(joined.substr(joined.size() - end.size()) == end);
     CHECK(joined.find(u'\u2026') != std::u16string::npos);
+}
+
+TEST_CASE("the part from outside shows set apart, as one paragraph, whole isolates on every line")
+{
+    // First-strong isolate, pop-directional isolate.
+    const std::u16string fsi = u"\u2068";
+    const std::u16string pdi = u"\u2069";
+    const std::u16string invalid = u"'' is not a valid integer value.";
+    struct Row {
+        const char *name;
+        std::u16string before, outside, after, shown;
+    };
+    const Row rows[] = {
+        {"markup", u"''", u"<b>5</b> &amp;", invalid, u"''" + fsi + u"<b>5</b> &amp;" + pdi + invalid},
+        {"right-to-left override", u"''", u"\u202E12", invalid, u"''" + fsi + u"\u202E12" + pdi + invalid},
+        {"a typed isolate end cannot close the box's isolate", u"''", u"\u2069\u202E12", invalid,
+         u"''" + fsi + u"\u202E12" + pdi + invalid},
+        {"a typed isolate left open is closed", u"''", u"\u2066x", invalid,
+         u"''" + fsi + u"\u2066x" + pdi + pdi + invalid},
+        {"line ends and a tab as their pictures", u"''", u"1\r\n2\t3\u2028", invalid,
+         u"''" + fsi + u"1\u240D\u240A2\u24093\u2424" + pdi + invalid},
+        {"a folder with markup and an override in its name", u"Cannot open file \"",
+         u"Z:\\tmp\\<b>\u202E\\StPoleInstr.txt", u"\". File not found.",
+         u"Cannot open file \"" + fsi + u"Z:\\tmp\\<b>\u202E\\StPoleInstr.txt" + pdi
+             + u"\". File not found."},
+        {"a long word broken inside the part", u"''", std::u16string(100, u'x'), invalid,
+         u"''" + fsi + std::u16string(77, u'x') + pdi + u"\n" + fsi + std::u16string(23, u'x') + pdi
+             + invalid},
+        {"empty part", u"''", u"", invalid, u"''" + fsi + pdi + invalid},
+    };
+    for (const Row &row : rows) {
+        INFO(row.name);
+        const std::u16string message = row.before + row.outside + row.after;
+        CHECK(boxShownText(message, row.before.size(), row.outside.size()) == row.shown);
+        // The copy is the message as built, without any mark.
+        CHECK(boxClipboardText(u"stpole", message).find(u"\r\n" + message + u"\r\n") != std::u16string::npos);
+    }
+}
+
+TEST_CASE("a huge part from outside shows its start and end, isolated on each line")
+{
+    std::u16string typed = u"\u202E";
+    typed += std::u16string(20000, u'7');
+    typed += u"x";
+    const std::u16string message = u"''" + typed + u"'' is not a valid integer value.";
+    const std::u16string shown = boxShownText(message, 2, typed.size());
+    CHECK(shown.size() < 600);
+    CHECK(shown.rfind(u"''\u2068\u202E7777777777", 0) == 0);
+    const std::u16string end = u"7x\u2069'' is not a valid integer value.";
+    REQUIRE(shown.size() > end.size());
+    CHECK(shown.substr(shown.size() - end.size()) == end);
+    CHECK(shown.find(u'\u2026') != std::u16string::npos);
+
+    // Each line closes the isolates it opens, so the override stays inside.
+    std::size_t lines = 0;
+    std::size_t start = 0;
+    while (start <= shown.size()) {
+        std::size_t stop = shown.find(u'\n', start);
+        if (stop == std::u16string::npos)
+            stop = shown.size();
+        const std::u16string line = shown.substr(start, stop - start);
+        CAPTURE(lines);
+        long depth = 0;
+        std::size_t run = 0;
+        for (const char16_t c : line) {
+            depth += c == u'\u2068' ? 1 : c == u'\u2069' ? -1 : 0;
+            CHECK(depth >= 0);
+            // No blank-free run wider than 80 characters and its two marks.
+            run = c == u' ' ? 0 : run + 1;
+            CHECK(run <= 82);
+        }
+        CHECK(depth == 0);
+        ++lines;
+        start = stop + 1;
+    }
+    CHECK(lines >= 5);
 }

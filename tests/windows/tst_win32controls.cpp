@@ -7,6 +7,7 @@
 #include "platform/form.h"
 #include "platform/label.h"
 #include "platform/memo.h"
+#include "platform/strtoint.h"
 #include "platform/trackbar.h"
 #include "platform/win32/win32.h"
 
@@ -15,6 +16,7 @@
 #include <commctrl.h>
 #include <doctest/doctest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -205,6 +207,52 @@ TEST_CASE_FIXTURE(WindowFixture, "edit box: text, read-only, colour")
     CHECK(edit->readOnly());
     edit->setColor(plat::rgb(255, 255, 205));
     CHECK(edit->color() == plat::rgb(255, 255, 205));
+}
+
+// What is pasted stays whole (no cut at any length) and ends at its first
+// line break, whichever; the parsing rule then sees exactly what the box
+// holds.
+TEST_CASE_FIXTURE(WindowFixture, "edit box: a paste is whole up to its first line break")
+{
+    const std::u16string zeros(32765, u'0');
+    struct Row {
+        const char *name;
+        std::u16string before;
+        int cursor;
+        std::u16string pasted;
+        std::u16string held;
+        std::optional<int> value;
+    };
+    const Row rows[] = {
+        {"32 765 zeros and 42x", u"", 0, zeros + u"42x", zeros + u"42x", std::nullopt},
+        {"40 000 zeros and 42", u"", 0, std::u16string(40000, u'0') + u"42",
+         std::u16string(40000, u'0') + u"42", 42},
+        {"17 with its line end", u"", 0, u"17\n", u"17", 17},
+        {"CR LF and a second line", u"", 0, u"17\r\n18", u"17", 17},
+        {"a lone CR", u"", 0, u"17\r18", u"17", 17},
+        {"line separator", u"", 0, u"4\u20285", u"4", 4},
+        {"next line", u"", 0, u"6\u00857", u"6", 6},
+        {"into the middle", u"12", 1, u"3\n9", u"132", 132},
+        {"line break first", u"5", 1, u"\n7", u"5", 5},
+    };
+    auto *edit = new plat::Edit(&form);
+    HWND window = edit->impl()->hwnd;
+    for (const Row &row : rows) {
+        INFO(row.name);
+        edit->setText(row.before);
+        SendMessageW(window, EM_SETSEL, row.cursor, row.cursor);
+        REQUIRE(plat::win32::copyToClipboard(window, row.pasted));
+        SendMessageW(window, WM_PASTE, 0, 0);
+        CHECK(edit->text() == row.held);
+        CHECK(plat::tryStrToInt(edit->text()) == row.value);
+    }
+
+    // A read-only box takes no paste.
+    edit->setText(u"1");
+    edit->setReadOnly(true);
+    REQUIRE(plat::win32::copyToClipboard(window, u"2"));
+    SendMessageW(window, WM_PASTE, 0, 0);
+    CHECK(edit->text() == u"1");
 }
 
 TEST_CASE_FIXTURE(WindowFixture, "label: word wrap keeps the width and breaks at spaces")
