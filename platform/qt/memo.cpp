@@ -9,6 +9,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QEvent>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextLayout>
@@ -87,6 +88,23 @@ private:
     const QWidget *view_ = nullptr;
 };
 
+// The plain-text edit sets the page step to the lines on screen at every
+// change of the text. While there is nothing to scroll the slider fills the
+// groove whatever the page step, so such a change is not repainted: it was a
+// fifth of a listing's repaint.
+class ScrollBar : public QScrollBar {
+public:
+    using QScrollBar::QScrollBar;
+
+protected:
+    void sliderChange(SliderChange change) override
+    {
+        if (change == SliderStepsChange && minimum() == maximum())
+            return;
+        QScrollBar::sliderChange(change);
+    }
+};
+
 // What ends a block in the document. A line separator of the text's own only
 // breaks the line inside its block, so it counts as a character there.
 bool endsBlock(QChar c)
@@ -119,6 +137,7 @@ MemoWidget::MemoWidget(QWidget *parent) : QPlainTextEdit(parent)
     doc->setDocumentLayout(layout);
     doc->setDocumentMargin(2);
     setDocument(doc);
+    QAbstractScrollArea::setVerticalScrollBar(new ScrollBar(Qt::Vertical, this));
     layout->setView(viewport());
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
