@@ -90,8 +90,8 @@ private:
 
 // The plain-text edit sets the page step to the lines on screen at every
 // change of the text. While there is nothing to scroll the slider fills the
-// groove whatever the page step, so such a change is not repainted: it was a
-// fifth of a listing's repaint.
+// groove whatever the page step, so such a change is not repainted: Fusion's
+// scroll bar cost more to paint than the rest of a listing's repaint.
 class ScrollBar : public QScrollBar {
 public:
     using QScrollBar::QScrollBar;
