@@ -100,17 +100,17 @@ HFONT font(const String &name, int pixelSize)
     const int height = std::max(1, scaled(pixelSize));
     HFONT &slot = fontCache()[{name, height}];
     if (!slot) {
-        LOGFONTW spec{};
-        spec.lfHeight = -height;
-        spec.lfWeight = FW_NORMAL;
-        spec.lfCharSet = DEFAULT_CHARSET;
-        spec.lfOutPrecision = OUT_DEFAULT_PRECIS;
-        spec.lfClipPrecision = CLIP_DEFAULT_PRECIS;
-        spec.lfQuality = DEFAULT_QUALITY;
-        spec.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
+        LOGFONTW logFont{};
+        logFont.lfHeight = -height;
+        logFont.lfWeight = FW_NORMAL;
+        logFont.lfCharSet = DEFAULT_CHARSET;
+        logFont.lfOutPrecision = OUT_DEFAULT_PRECIS;
+        logFont.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+        logFont.lfQuality = DEFAULT_QUALITY;
+        logFont.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
         const std::wstring face = wide(name).substr(0, LF_FACESIZE - 1);
-        std::copy(face.begin(), face.end(), spec.lfFaceName);
-        slot = CreateFontIndirectW(&spec);
+        std::copy(face.begin(), face.end(), logFont.lfFaceName);
+        slot = CreateFontIndirectW(&logFont);
     }
     return slot;
 }
