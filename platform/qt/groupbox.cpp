@@ -5,6 +5,7 @@
 #include "platform/qt/convert.h"
 
 #include <QHash>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
@@ -21,34 +22,34 @@ GroupBoxWidget::GroupBoxWidget(QWidget *parent) : QGroupBox(parent)
 
 namespace {
 
-struct FrameKey {
+struct PictureKey {
     const QStyle *style;
     QSize size;
     qreal ratio;
     QRgb background;
-    QRect frame;
-    // Styles leave a gap for the title, or start the frame lower with one.
-    QRect label;
-    bool titled;
-    int fontHeight;
+    QString title;
+    QString font;
+    qint64 palette;
     int state;
     int hints;
-    bool operator==(const FrameKey &) const = default;
+    int alignment;
+    bool flat;
+    Qt::LayoutDirection direction;
+    bool operator==(const PictureKey &) const = default;
 };
 
-size_t qHash(const FrameKey &k, size_t seed = 0)
+size_t qHash(const PictureKey &k, size_t seed = 0)
 {
     return qHashMulti(seed, quintptr(k.style), k.size.width(), k.size.height(), k.ratio,
-                      k.background, k.frame.x(), k.frame.y(), k.frame.width(),
-                      k.frame.height(), k.label.x(), k.label.y(), k.label.width(),
-                      k.label.height(), k.titled, k.fontHeight, k.state, k.hints);
+                      k.background, k.title, k.font, k.palette, k.state, k.hints, k.alignment,
+                      k.flat, int(k.direction));
 }
 
-// The frames painted so far, on their background: the window's five groups
-// share one size, so one picture serves them all.
-QHash<FrameKey, QImage> &frames()
+// The groups painted so far, on their background: the window's five groups
+// share one size, so a few pictures serve them all.
+QHash<PictureKey, QImage> &pictures()
 {
-    static QHash<FrameKey, QImage> cache;
+    static QHash<PictureKey, QImage> cache;
     return cache;
 }
 
@@ -59,8 +60,8 @@ void GroupBoxWidget::paintEvent(QPaintEvent *event)
     const qreal ratio = devicePixelRatioF();
     const QBrush background = palette().brush(backgroundRole());
     // At a fractional ratio a picture could not land on the same device
-    // pixels as the style's own painting.
-    if (ratio != std::floor(ratio) || background.style() != Qt::SolidPattern) {
+    // pixels as the style's own painting; a check box has hover states.
+    if (ratio != std::floor(ratio) || background.style() != Qt::SolidPattern || isCheckable()) {
         QGroupBox::paintEvent(event);
         return;
     }
@@ -68,40 +69,45 @@ void GroupBoxWidget::paintEvent(QPaintEvent *event)
     const QPainter::RenderHints hints = painter.renderHints();
     QStyleOptionGroupBox option;
     initStyleOption(&option);
-    const FrameKey key{style(),
-                       size(),
-                       ratio,
-                       background.color().rgba(),
-                       style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                               QStyle::SC_GroupBoxFrame, this),
-                       style()->subControlRect(QStyle::CC_GroupBox, &option,
-                                               QStyle::SC_GroupBoxLabel, this),
-                       !title().isEmpty() || isCheckable(),
-                       option.fontMetrics.height(),
-                       int(option.state),
-                       int(hints)};
-    auto found = frames().constFind(key);
-    if (found == frames().cend()) {
-        // Fusion stretches a bitmap over the frame, which is slow and the
-        // same every time: paint it once on the group's own background.
-        // With the hints of the style painter on the widget: they choose how the
-        // bitmap is stretched.
+    // Everything the style reads from the option, or from the widget through
+    // it, is in the key; measuring the title to place it is not needed.
+    const PictureKey key{style(),
+                         size(),
+                         ratio,
+                         background.color().rgba(),
+                         title(),
+                         font().key(),
+                         palette().cacheKey(),
+                         int(option.state),
+                         int(hints),
+                         int(option.textAlignment),
+                         isFlat(),
+                         layoutDirection()};
+    auto found = pictures().constFind(key);
+    if (found == pictures().cend()) {
+        // Fusion stretches a bitmap over the frame and shapes the title
+        // three times, which is slow and the same every time: paint it once.
+        // With the hints of the style painter on the widget: they choose how
+        // the bitmap is stretched.
         QImage picture(size() * ratio, QImage::Format_RGB32);
         picture.setDevicePixelRatio(ratio);
         picture.fill(background.color());
         QPainter p(&picture);
         p.setRenderHints(hints);
-        QStyleOptionGroupBox frameOnly = option;
-        frameOnly.subControls = QStyle::SC_GroupBoxFrame;
-        style()->drawComplexControl(QStyle::CC_GroupBox, &frameOnly, &p, this);
+        p.setFont(font());
+        style()->drawComplexControl(QStyle::CC_GroupBox, &option, &p, this);
         p.end();
-        if (frames().size() >= 16)
-            frames().clear();
-        found = frames().insert(key, picture);
+        if (pictures().size() >= 16)
+            pictures().clear();
+        found = pictures().insert(key, picture);
     }
-    painter.drawImage(QPoint(0, 0), *found);
-    option.subControls &= ~QStyle::SC_GroupBoxFrame;
-    style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
+    // One rectangle at a time: under a clip of several rectangles the raster
+    // engine blends the picture span by span through its thread pool, where
+    // one rectangle is a plain copy.
+    for (const QRect &rect : event->region()) {
+        painter.setClipRect(rect);
+        painter.drawImage(QPoint(0, 0), *found);
+    }
 }
 
 } // namespace plat::qt

@@ -29,6 +29,7 @@
 #include <QToolTip>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QWindow>
 #include <QtTest>
 
 #include <memory>
@@ -772,6 +773,17 @@ void TestPlatform::groupBoxLooksLikeQtsOwn()
     // And after a repaint, from the kept picture.
     second.repaint();
     QCOMPARE(second.grab().toImage(), expected);
+    // A repaint of a few scattered rectangles, as rows shown inside the group
+    // ask for, lands in the window exactly where Qt's own would.
+    QRegion scattered;
+    for (int y = 0; y < size.height(); y += 23)
+        scattered += QRect(size.width() / 4, y, size.width() / 2 + 1, 9);
+    second.repaint(scattered);
+    const QImage shown = window.windowHandle()->screen()->grabWindow(window.winId()).toImage();
+    const QRect place = second.geometry();
+    QCOMPARE(shown.copy(QRect(place.topLeft() * shown.devicePixelRatio(),
+                              place.size() * shown.devicePixelRatio())),
+             expected.convertToFormat(shown.format()));
 }
 
 QTEST_MAIN(TestPlatform)
