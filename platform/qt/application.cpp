@@ -6,9 +6,12 @@
 #include "platform/qt/errorbox.h"
 #include "platform/qt/fonts.h"
 #include "platform/qt/hints.h"
+#include "platform/qt/iconpixels/iconpixels.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QList>
 
 #include <cstdio>
@@ -24,8 +27,12 @@ namespace {
 QIcon programIcon()
 {
     QIcon icon;
-    for (int size : {64, 128})
-        icon.addFile(QStringLiteral(":/stpole/stpole-%1.png").arg(size), QSize(size, size));
+    for (int k = 0; k < qt::programIconPictures; ++k) {
+        const qt::IconPixels &picture = qt::programIconPixels[k];
+        const QImage image(reinterpret_cast<const uchar *>(picture.argb), picture.side,
+                           picture.side, picture.side * 4, QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
 }
 

@@ -163,11 +163,14 @@ void TestPlatform::windowsCarryTheProgramIcon()
     QVERIFY(!icon.isNull());
     QVERIFY(icon.availableSizes().contains(QSize(64, 64)));
     QVERIFY(icon.availableSizes().contains(QSize(128, 128)));
-    // The drawing itself, not a blank square: its corner is transparent,
-    // its middle is not.
-    const QImage image = icon.pixmap(QSize(64, 64)).toImage();
-    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
-    QVERIFY(qAlpha(image.pixel(32, 32)) > 0);
+    // The drawing itself, pixel for pixel the pictures made from the SVG.
+    for (int side : {64, 128}) {
+        const QImage picture(
+            QStringLiteral(QT_TESTCASE_SOURCEDIR "/../packaging/icons/stpole-%1.png").arg(side));
+        QCOMPARE(picture.size(), QSize(side, side));
+        QCOMPARE(icon.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32),
+                 QPixmap::fromImage(picture).toImage().convertToFormat(QImage::Format_ARGB32));
+    }
     plat::Form control;
     plat::qt::ErrorBox box(QStringLiteral("stpole"), QStringLiteral("x"), widget(&control));
     QCOMPARE(widget(&control)->windowIcon().cacheKey(), icon.cacheKey());
