@@ -256,28 +256,38 @@ void MemoWidget::showLines(const QStringList &lines)
     qsizetype same = 0;
     while (same < current.size() && same < lines.size() && current[same] == lines[same])
         ++same;
-    if (same == 0) {
-        replaceText(lines.value(0));
-        for (qsizetype n = 1; n < lines.size(); ++n)
-            addLine(lines[n]);
+    const bool blockPerLine = std::all_of(lines.begin() + same, lines.end(), [](const QString &line) {
+        return line.size() < BlockChars && std::none_of(line.begin(), line.end(), endsBlock);
+    });
+    if (same == 0 || !blockPerLine) {
+        replaceText(lines.join(QLatin1Char('\n')));
         return;
     }
     if (same == current.size() && same == lines.size())
         return;
+    // One edit: the document tells the layout once, and the cursor does not
+    // lay out each line it passes to keep its column.
+    updating_ = true;
+    QTextCursor edit(document());
+    edit.beginEditBlock();
     if (same < current.size()) {
-        const QTextBlock first = document()->findBlockByNumber(int(same));
-        updating_ = true;
-        QTextCursor tail(document());
-        tail.setPosition(first.position() - 1);
-        tail.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-        tail.removeSelectedText();
-        updating_ = false;
-        text_ = current.mid(0, same).join(QLatin1Char('\n'));
+        edit.setPosition(document()->findBlockByNumber(int(same)).position() - 1);
+        edit.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        edit.removeSelectedText();
+    } else {
+        edit.movePosition(QTextCursor::End);
     }
-    for (qsizetype n = same; n < lines.size(); ++n)
-        addLine(lines[n]);
+    for (qsizetype n = same; n < lines.size(); ++n) {
+        edit.insertBlock();
+        edit.insertText(lines[n]);
+    }
+    edit.endEditBlock();
+    updating_ = false;
+    text_ = lines.join(QLatin1Char('\n'));
     // Where a new text would put the caret and the view.
-    setTextCursor(QTextCursor(document()));
+    const QTextCursor caret = textCursor();
+    if (caret.position() != 0 || caret.hasSelection() || verticalScrollBar()->value() != 0)
+        setTextCursor(QTextCursor(document()));
 }
 
 QColor MemoWidget::color() const

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStringDecoder>
 #include <QStyle>
 #include <QTimer>
@@ -686,15 +687,25 @@ void TestPlatform::memoShowLinesKeepsWhatIsThere_data()
     QTest::addColumn<QString>("before"); // lines split at "|"
     QTest::addColumn<QString>("after");
     QTest::addColumn<bool>("typed");     // the learner typed "before" in
-    QTest::newRow("empty memo") << QString() << QStringLiteral("var|a|b") << false;
-    QTest::newRow("the same lines") << QStringLiteral("var|a|b") << QStringLiteral("var|a|b") << false;
-    QTest::newRow("fewer lines") << QStringLiteral("var|a|b|c") << QStringLiteral("var|a") << false;
-    QTest::newRow("more lines") << QStringLiteral("var|a") << QStringLiteral("var|a|b|c") << false;
-    QTest::newRow("one line differs") << QStringLiteral("var|a|b") << QStringLiteral("var|x|b") << false;
-    QTest::newRow("first line differs") << QStringLiteral("help|a|b") << QStringLiteral("var|a|b") << false;
-    QTest::newRow("an empty line") << QStringLiteral("var||b") << QStringLiteral("var|||b") << false;
-    QTest::newRow("typed text") << QStringLiteral("var|ab") << QStringLiteral("var|a|b") << true;
-    QTest::newRow("to a single line") << QStringLiteral("var|a") << QStringLiteral("var") << false;
+    QTest::addColumn<bool>("scrolled");  // and scrolled to its end
+    QTest::newRow("empty memo") << QString() << QStringLiteral("var|a|b") << false << false;
+    QTest::newRow("the same lines") << QStringLiteral("var|a|b") << QStringLiteral("var|a|b") << false << false;
+    QTest::newRow("fewer lines") << QStringLiteral("var|a|b|c") << QStringLiteral("var|a") << false << false;
+    QTest::newRow("more lines") << QStringLiteral("var|a") << QStringLiteral("var|a|b|c") << false << false;
+    QTest::newRow("one line differs") << QStringLiteral("var|a|b") << QStringLiteral("var|x|b") << false << false;
+    QTest::newRow("first line differs") << QStringLiteral("help|a|b") << QStringLiteral("var|a|b") << false << false;
+    QTest::newRow("an empty line") << QStringLiteral("var||b") << QStringLiteral("var|||b") << false << false;
+    QTest::newRow("typed text") << QStringLiteral("var|ab") << QStringLiteral("var|a|b") << true << false;
+    QTest::newRow("to a single line") << QStringLiteral("var|a") << QStringLiteral("var") << false << false;
+    const QString many = QStringLiteral("var|a|b|c|d|e|f|g|h|i|j|k|l|m|n|o|p|q|r|s");
+    QTest::newRow("scrolled down") << many << QStringLiteral("var|x") << false << true;
+    QTest::newRow("scrolled, the same start") << many << QStringLiteral("var|a|b|x") << false << true;
+    QTest::newRow("a new line holding a carriage return")
+        << QStringLiteral("var|a") << QStringLiteral("var|a\rb|c") << false << false;
+    QTest::newRow("a new line holding a paragraph separator")
+        << QStringLiteral("var|a") << (QStringLiteral("var|a") + QChar::ParagraphSeparator + u'b') << false << false;
+    QTest::newRow("a new line over a block's length")
+        << QStringLiteral("var|a") << (QStringLiteral("var|") + QString(3000, u'w')) << false << false;
 }
 
 void TestPlatform::memoShowLinesKeepsWhatIsThere()
@@ -702,6 +713,7 @@ void TestPlatform::memoShowLinesKeepsWhatIsThere()
     QFETCH(QString, before);
     QFETCH(QString, after);
     QFETCH(bool, typed);
+    QFETCH(bool, scrolled);
     const QStringList old = before.isNull() ? QStringList() : before.split(QLatin1Char('|'));
     const QStringList wanted = after.split(QLatin1Char('|'));
 
@@ -723,6 +735,10 @@ void TestPlatform::memoShowLinesKeepsWhatIsThere()
         memo.insertPlainText(QLatin1Char('\n') + old.mid(1).join(QLatin1Char('\n')));
         QCOMPARE(memo.lines(), old);
     }
+    if (scrolled) {
+        memo.moveCursor(QTextCursor::End);
+        QVERIFY(memo.verticalScrollBar()->value() > 0);
+    }
     memo.showLines(wanted);
     // The way every listing used to be shown: the first line, then the rest.
     oracle.setLines({wanted.first()});
@@ -731,12 +747,16 @@ void TestPlatform::memoShowLinesKeepsWhatIsThere()
 
     QCOMPARE(memo.lines(), wanted);
     QCOMPARE(memo.textCursor().position(), 0);
+    QCOMPARE(memo.verticalScrollBar()->value(), 0);
     memo.clearFocus();
     oracle.hide();
     const QImage shown = memo.grab().toImage();
     oracle.show();
     memo.hide();
     QCOMPARE(shown, oracle.grab().toImage());
+    memo.selectAll();
+    memo.copy();
+    QCOMPARE(QApplication::clipboard()->text(), wanted.join(QLatin1Char('\n')));
 }
 
 void TestPlatform::groupBoxLooksLikeQtsOwn_data()
