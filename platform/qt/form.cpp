@@ -336,7 +336,12 @@ Form::Form() : Container(nullptr)
     attach(std::make_unique<Impl>(new qt::FormWidget));
 }
 
-Form::~Form() = default;
+Form::~Form()
+{
+    // Taken off the screen first, the controls go without each asking for a
+    // repaint of the place it leaves and checking what is under the mouse.
+    qt::widget(this)->hide();
+}
 
 Canvas &Form::canvas()
 {
