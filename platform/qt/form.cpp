@@ -61,8 +61,20 @@ void FormWidget::keepOuterSize()
 bool FormWidget::event(QEvent *event)
 {
     const bool result = QWidget::event(event);
-    if (event->type() == QEvent::Show || event->type() == QEvent::Move)
-        keepOuterSize();
+    // Asking for the frame is a round trip to an X server; asked at the
+    // show, it held the window back from the screen. Once the window is
+    // there the answer is also the settled one.
+    if ((event->type() == QEvent::Show || event->type() == QEvent::Move) && !outerCheckDue_
+        && !wantedOuter_.isEmpty()) {
+        outerCheckDue_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                outerCheckDue_ = false;
+                keepOuterSize();
+            },
+            Qt::QueuedConnection);
+    }
     return result;
 }
 

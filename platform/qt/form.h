@@ -60,6 +60,7 @@ private:
     // on screen, so the client size is corrected when the frame changes.
     QSize wantedOuter_;
     QSize appliedFrame_;
+    bool outerCheckDue_ = false;
 
     // What was drawn, transparent elsewhere; it covers layerRect_ of the
     // window (logical coordinates). Lines and single texts are kept as
