@@ -12,6 +12,7 @@ Usage: stpole_atspi.py --program PATH --data DIR
 
 import argparse
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -132,8 +133,12 @@ def inner(args):
         if values[0] != "0":
             r.check("the output box announces the value read",
                     announced.get("Výstupní data"), values[0])
+        # The lines that changed come in one insertion, split where the
+        # memo's paragraphs break; the fill's loop body is among them.
         r.check("Memo1 announces the listing",
-                ("    Pole[i] := Random(100);" in [t for _, t in changed]), True)
+                any(name == FRAGMENT_HEADING
+                    and "    Pole[i] := Random(100);" in re.split("[\n\u2029]", text or "")
+                    for name, text in changed), True)
         r.check("the chart describes the filled range", chart.description,
                 ", ".join("Pole[%d] = %s" % (k, v) for k, v in enumerate(values)))
         r.check("after help Memo1 is named by the help heading",
