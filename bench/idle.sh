@@ -15,6 +15,10 @@
 #
 #   bench/idle.sh [BUILD_DIR]           (default: build/)
 #   SECONDS_IDLE=30 REPEATS=3 bench/idle.sh
+#   PAIR=1 bench/idle.sh                stpole and floor --chart-once only
+#
+# Four programs waking ten times a second contend for the two cores; with
+# PAIR=1 each of the two compared has a core of its own.
 #
 # The CPU time each uses in SECONDS_IDLE seconds is read from
 # /proc/PID/task/*/schedstat (nanoseconds on the CPU, all threads) after a two-second settling
@@ -56,20 +60,22 @@ stop() {
 
 SECONDS_IDLE="${SECONDS_IDLE:-30}"
 REPEATS="${REPEATS:-3}"
+PAIR="${PAIR:-0}"
+if [ "$PAIR" = 1 ]; then programs=(stpole floor-once); else programs=(stpole floor floor-once idletimer); fi
 out="$bench_work/results"
 mkdir -p "$out"
 
-# One set: the four programs side by side on PLATFORM (offscreen or xcb).
+# One set: the programs side by side on PLATFORM (offscreen or xcb).
 # Appends one line per round to $out/PLATFORM-program (and -server under
-# Xvfb): the four CPU times in ms.
+# Xvfb): their CPU times in ms, in the order of $programs.
 idle_round() {
-    local platform="$1" pids=() servers=() args n
-    for n in 0 1 2 3; do
-        case $n in
-            0) args=("$STPOLE") ;;
-            1) args=("$FLOOR") ;;
-            2) args=("$FLOOR" --chart-once) ;;
-            3) args=("$IDLE") ;;
+    local platform="$1" pids=() servers=() args name count="${#programs[@]}"
+    for name in "${programs[@]}"; do
+        case $name in
+            stpole) args=("$STPOLE") ;;
+            floor) args=("$FLOOR") ;;
+            floor-once) args=("$FLOOR" --chart-once) ;;
+            idletimer) args=("$IDLE") ;;
         esac
         if [ "$platform" = xcb ]; then
             bench_start_xvfb
@@ -84,28 +90,26 @@ idle_round() {
     mapfile -t cpu < <(cpu_over_window "${pids[@]}" "${servers[@]}")
     stop "${pids[@]}"
     bench_stop_xvfbs
-    echo "${cpu[*]:0:4}" >>"$out/$platform-program"
+    echo "${cpu[*]:0:count}" >>"$out/$platform-program"
     if [ "$platform" = xcb ]; then
-        echo "${cpu[*]:4:4}" >>"$out/$platform-server"
-        awk -v a="${cpu[*]:0:4}" -v b="${cpu[*]:4:4}" 'BEGIN { n = split(a, x, " "); split(b, y, " ")
+        echo "${cpu[*]:count:count}" >>"$out/$platform-server"
+        awk -v a="${cpu[*]:0:count}" -v b="${cpu[*]:count:count}" 'BEGIN { n = split(a, x, " "); split(b, y, " ")
             for (k = 1; k <= n; ++k) printf "%s%.1f", (k > 1 ? " " : ""), x[k] + y[k]; print "" }' \
             >>"$out/$platform-both"
     fi
 }
 
-# The medians of a results file: CPU ms of each program and stpole's ratios.
+# The medians of a results file: CPU ms of each program and stpole's ratio to
+# each of the others (the median of the rounds' ratios).
 report() {
-    local label="$1" file="$2" k med=()
-    for k in 1 2 3 4; do
-        med+=("$(awk -v k="$k" '{ print $k }' "$file" | bench_median)")
+    local label="$1" file="$2" k line
+    line="$(printf '%-24s stpole %7.1f ms' "$label" "$(awk '{ print $1 }' "$file" | bench_median)")"
+    for k in $(seq 2 "${#programs[@]}"); do
+        line+="$(printf ' | %s %7.1f ms  ratio %.3f' "${programs[k - 1]/floor-once/floor --chart-once}" \
+            "$(awk -v k="$k" '{ print $k }' "$file" | bench_median)" \
+            "$(awk -v k="$k" '{ if ($k > 0) print $1 / $k }' "$file" | bench_median)")"
     done
-    local ratios=()
-    for k in 2 3 4; do
-        ratios+=("$(awk -v k="$k" '{ if ($k > 0) print $1 / $k }' "$file" | bench_median)")
-    done
-    printf '%-24s stpole %7.1f ms | floor %7.1f ms  ratio %.3f | floor --chart-once %7.1f ms  ratio %.3f | idletimer %7.1f ms  ratio %.3f  (CPU in %s s, median of %d)\n' \
-        "$label" "${med[0]}" "${med[1]}" "${ratios[0]}" "${med[2]}" "${ratios[1]}" \
-        "${med[3]}" "${ratios[2]}" "$SECONDS_IDLE" "$(wc -l <"$file")"
+    printf '%s  (CPU in %s s, median of %d)\n' "$line" "$SECONDS_IDLE" "$(wc -l <"$file")"
 }
 
 bench_load
