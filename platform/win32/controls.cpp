@@ -353,9 +353,7 @@ void Memo::showLines(const StringList &lines)
     while (same < current.size() && same < lines.size() && current[same] == lines[same])
         ++same;
     if (same == 0) {
-        setLines({lines.empty() ? String() : lines.front()});
-        for (std::size_t n = 1; n < lines.size(); ++n)
-            addLine(lines[n]);
+        setLines(lines);
         return;
     }
     if (same == current.size() && same == lines.size())

@@ -192,6 +192,40 @@ TEST_CASE_FIXTURE(WindowFixture, "memo: lines replaced and appended")
     CHECK(memo->lines() == plat::StringList{longLine});
 }
 
+TEST_CASE_FIXTURE(WindowFixture, "memo: a listing shown over another keeps the text exact")
+{
+    struct Case {
+        const char *name;
+        plat::StringList before;
+        plat::StringList after;
+    };
+    const Case cases[] = {
+        {"empty memo", {}, {u"var", u"a", u"b"}},
+        {"the same lines", {u"var", u"a", u"b"}, {u"var", u"a", u"b"}},
+        {"fewer lines", {u"var", u"a", u"b", u"c"}, {u"var", u"a"}},
+        {"more lines", {u"var", u"a"}, {u"var", u"a", u"b", u"c"}},
+        {"one line differs", {u"var", u"a", u"b"}, {u"var", u"x", u"b"}},
+        {"first line differs", {u"help", u"a", u"b"}, {u"var", u"a", u"b"}},
+        {"an empty line", {u"var", u"", u"b"}, {u"var", u"", u"", u"b"}},
+        {"to nothing", {u"var", u"a"}, {}},
+    };
+    for (const Case &c : cases) {
+        CAPTURE(c.name);
+        auto *memo = new plat::Memo(&form);
+        memo->setLines(c.before);
+        SendMessageW(memo->impl()->hwnd, EM_SETSEL, 2, 2);
+        memo->showLines(c.after);
+        CHECK(memo->lines() == c.after);
+        DWORD from = 99, to = 99;
+        SendMessageW(memo->impl()->hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&from),
+                     reinterpret_cast<LPARAM>(&to));
+        if (c.before != c.after) {
+            CHECK(from == 0);
+            CHECK(to == 0);
+        }
+    }
+}
+
 TEST_CASE_FIXTURE(WindowFixture, "edit box: text, read-only, colour")
 {
     auto *edit = new plat::Edit(&form);
