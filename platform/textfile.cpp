@@ -97,20 +97,8 @@ void unifyLineEnds(String &text)
 
 StringList splitLines(const String &text)
 {
-    StringList lines;
-    if (text.empty())
-        return lines;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find(u'\n', start);
-        if (end == String::npos)
-            break;
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
     // A line end at the very end leaves an empty last line.
-    lines.push_back(text.substr(start));
-    return lines;
+    return text.empty() ? StringList() : splitAt(text, u"\n");
 }
 
 // Windows-1250 from 0x80 up; the five bytes the code page leaves unassigned

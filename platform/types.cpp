@@ -10,6 +10,19 @@ String toString(long long value)
     return String(digits.begin(), digits.end());
 }
 
+StringList splitAt(std::u16string_view text, std::u16string_view separator)
+{
+    StringList pieces;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = text.find(separator, start);
+        pieces.emplace_back(text.substr(start, end == std::u16string_view::npos ? end : end - start));
+        if (end == std::u16string_view::npos)
+            return pieces;
+        start = end + separator.size();
+    }
+}
+
 String fromUtf8(std::string_view bytes, bool *valid)
 {
     // Each byte that does not start a valid sequence (a stray continuation

@@ -62,6 +62,10 @@ struct Font {
 
 // Decimal digits of a number, as the value boxes and listings write it.
 String toString(long long value);
+// The pieces of a text between its separators: n separators give n + 1
+// pieces, so an empty text is one empty piece and a separator at the end
+// leaves an empty last piece.
+StringList splitAt(std::u16string_view text, std::u16string_view separator);
 // UTF-8 <-> UTF-16: each byte that starts no valid UTF-8 sequence becomes
 // U+FFFD, and so does a lone surrogate on the way to UTF-8.
 // `valid`, when given, tells whether the bytes were UTF-8 throughout.

@@ -307,18 +307,7 @@ Memo::~Memo() = default;
 StringList Memo::lines() const
 {
     const String text = windowText(impl()->hwnd);
-    StringList lines;
-    if (text.empty())
-        return lines;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find(u"\r\n", start);
-        lines.push_back(text.substr(start, end == String::npos ? String::npos : end - start));
-        if (end == String::npos)
-            break;
-        start = end + 2;
-    }
-    return lines;
+    return text.empty() ? StringList() : splitAt(text, u"\r\n");
 }
 
 void Memo::setLines(const StringList &lines)

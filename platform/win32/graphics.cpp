@@ -48,19 +48,6 @@ private:
     HGDIOBJ old_;
 };
 
-StringList splitWords(const String &text)
-{
-    StringList words;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t space = text.find(u' ', start);
-        words.push_back(text.substr(start, space == String::npos ? String::npos : space - start));
-        if (space == String::npos)
-            return words;
-        start = space + 1;
-    }
-}
-
 struct LabelImpl : Control::Impl {
     using Impl::Impl;
     String caption;
@@ -78,7 +65,7 @@ struct LabelImpl : Control::Impl {
         int width = measure.width(caption);
         lines = StringList{caption};
         if (wordWrap) {
-            const StringList words = splitWords(caption);
+            const StringList words = splitAt(caption, u" ");
             width = bounds.width;
             for (const String &word : words)
                 width = std::max(width, measure.width(word));

@@ -97,6 +97,27 @@ std::u16string u16(const fs::path &path)
 
 } // namespace
 
+TEST_CASE("text split at a separator")
+{
+    struct Case {
+        const char *name;
+        std::u16string text;
+        std::u16string separator;
+        plat::StringList pieces;
+    };
+    const Case cases[] = {
+        {"empty text is one empty piece", u"", u"\r\n", {u""}},
+        {"no separator", u"ab", u" ", {u"ab"}},
+        {"two-character separator", u"a\r\nb\rc\nd", u"\r\n", {u"a", u"b\rc\nd"}},
+        {"separators at both ends", u" a  b ", u" ", {u"", u"a", u"", u"b", u""}},
+        {"only a separator", u"\r\n", u"\r\n", {u"", u""}},
+    };
+    for (const Case &c : cases) {
+        CAPTURE(c.name);
+        CHECK(plat::splitAt(c.text, c.separator) == c.pieces);
+    }
+}
+
 TEST_CASE("decodes lines")
 {
     struct Row {
