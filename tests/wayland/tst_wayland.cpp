@@ -33,7 +33,7 @@ void TestWayland::outerSizeIsTheDesignedOne()
     QTRY_COMPARE(window->frameGeometry().size(), QSize(800, 600));
     QCOMPARE(f.form()->outerWidth(), 800);
     QCOMPARE(f.form()->outerHeight(), 600);
-    // Both frames a desktop draws are wider below and at the sides than zero.
+    // The frame takes its share of the outer size from the client area.
     QVERIFY(window->width() < 800);
     QVERIFY(window->height() < 600);
 }
