@@ -33,7 +33,9 @@ started=$SECONDS
 stage() { printf '\n=== %s (%d s so far)\n' "$1" $((SECONDS - started)); }
 
 stage "build"
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The presets of CMakePresets.json; -B keeps STPOLE_BUILD_DIR working. A
+# warning fails the build here, unlike in a user's build.
+cmake -S "$here" --preset default -B "$build" -DSTPOLE_WERROR=ON >/dev/null
 # First the check that no Qt header is reached from the core or from app/:
 # a failure here names the file that reached one.
 cmake --build "$build" -j "$jobs" --target stnoqt_check
@@ -63,8 +65,7 @@ fi
 
 if [ "${STPOLE_SKIP_ASAN:-0}" != 1 ]; then
     stage "sanitizer build"
-    cmake -S "$here" -B "$asan_build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSTPOLE_SANITIZE=ON \
-        -DSTPOLE_FUZZ=OFF >/dev/null
+    cmake -S "$here" --preset asan -B "$asan_build" -DSTPOLE_WERROR=ON >/dev/null
     # Only the programs of the unit and gui tests (a test is named after its
     # program), not the benchmarks or the application alone.
     mapfile -t targets < <(ctest --test-dir "$asan_build" -N -L 'unit|gui' \
