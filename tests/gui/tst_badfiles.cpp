@@ -176,7 +176,7 @@ qsizetype largeFileSize()
     return ok && mb > 0 ? std::min(limit, qsizetype(mb) * 1024 * 1024) : limit;
 }
 
-const QString Replacement(QChar(QChar::ReplacementCharacter));
+const QString Replacement = QString(QChar(QChar::ReplacementCharacter));
 
 } // namespace
 
