@@ -4,10 +4,12 @@
 #      directory (target stnoqt_check);
 #   1. build/: unit, gui, e2e (the program under its own Xvfb) and fuzz (a
 #      short libFuzzer run) through CTest;
-#   2. valgrind memcheck on the monkey test's sessions;
-#   3. build-asan/: the unit and gui tests again under AddressSanitizer and
+#   2. clang-tidy: the checks of .clang-tidy over the tree's own sources
+#      (scripts/tidy.sh, on build/'s compile_commands.json);
+#   3. valgrind memcheck on the monkey test's sessions;
+#   4. build-asan/: the unit and gui tests again under AddressSanitizer and
 #      UndefinedBehaviorSanitizer, any finding failing the test;
-#   4. build-win64/: the Windows build, cross-compiled with MinGW-w64, its
+#   5. build-win64/: the Windows build, cross-compiled with MinGW-w64, its
 #      widget-free tests and the end-to-end scenarios under Wine, and its
 #      zip and installer (tests/windows/test-windows.sh).
 # Every stage runs even when an earlier one failed; the exit code is 0 only
@@ -16,8 +18,8 @@
 # STPOLE_BUILD_DIR, STPOLE_ASAN_BUILD_DIR: other build folders;
 # STPOLE_MONKEY_EVENTS: events of the random monkey session (default 3000);
 # STPOLE_WINDOWS_BUILD_DIR: the Windows build folder;
-# STPOLE_SKIP_ASAN=1, STPOLE_SKIP_VALGRIND=1, STPOLE_SKIP_WINDOWS=1: leave a
-# stage out.
+# STPOLE_SKIP_TIDY=1, STPOLE_SKIP_ASAN=1, STPOLE_SKIP_VALGRIND=1,
+# STPOLE_SKIP_WINDOWS=1: leave a stage out.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/scripts/deps.sh"
@@ -43,6 +45,11 @@ cmake --build "$build" -j "$jobs"
 
 stage "unit, gui, e2e and fuzz tests"
 ctest --test-dir "$build" --output-on-failure -j "$jobs" || failed+=("ctest")
+
+if [ "${STPOLE_SKIP_TIDY:-0}" != 1 ]; then
+    stage "clang-tidy"
+    "$here/scripts/tidy.sh" "$build" || failed+=("clang-tidy")
+fi
 
 if [ "${STPOLE_SKIP_VALGRIND:-0}" != 1 ]; then
     stage "valgrind memcheck"
