@@ -20,6 +20,13 @@ struct StringMaker<std::vector<std::string>> {
         return (out + "}").c_str();
     }
 };
+template <>
+struct StringMaker<plat::Size> {
+    static String convert(const plat::Size &size)
+    {
+        return (std::to_string(size.width) + " x " + std::to_string(size.height)).c_str();
+    }
+};
 } // namespace doctest
 
 namespace contract {

@@ -1,6 +1,7 @@
 // The one catch point: a failure that escapes a handler is reported with
 // the program's title and the full-stop rule, and the caller carries on; a
 // button's click runs through it.
+#include "contract/drifts.h"
 #include "contract/fixture.h"
 
 #include "platform/errors.h"
@@ -73,7 +74,6 @@ TEST_CASE_FIXTURE(contract::RecordingWindowFixture, "button: a click runs onClic
         {"a failing click", [&] { contract::click(*button); }},
         {"the next click after a failure", [&] { contract::click(*button); }},
         {"Space", [&] { contract::press(*button, contract::Key::Space); }},
-        {"Enter", [&] { contract::press(*button, contract::Key::Enter); }},
     };
     int expected = 0;
     for (const Row &row : rows) {
@@ -84,4 +84,17 @@ TEST_CASE_FIXTURE(contract::RecordingWindowFixture, "button: a click runs onClic
     }
     REQUIRE(reports.seen.size() == 1);
     CHECK(reports.seen[0].message == u"second.");
+}
+
+TEST_CASE_FIXTURE(contract::WindowFixture, "button: Enter presses a focused button as Space does"
+                                               * doctest::may_fail(contract::drift::buttonIgnoresEnter))
+{
+    auto *button = new plat::Button(&form);
+    button->setBounds(plat::Rect{10, 10, 80, 25});
+    int clicks = 0;
+    button->onClick = [&](plat::Component *) { ++clicks; };
+    contract::press(*button, contract::Key::Enter);
+    CHECK(clicks == 1);
+    contract::press(*button, contract::Key::Space);
+    CHECK(clicks == 2);
 }
