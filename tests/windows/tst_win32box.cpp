@@ -66,7 +66,7 @@ TEST_CASE("a huge message shows its start and end, in lines that fit")
     CHECK(joined.find(u'\u2026') != std::u16string::npos);
 }
 
-TEST_CASE("the part from outside shows set apart, as one paragraph, whole isolates on every line")
+TEST_CASE("the part from outside: one paragraph, isolated where it could turn the text, on every line")
 {
     // First-strong isolate, pop-directional isolate.
     const std::u16string fsi = u"\u2068";
@@ -77,22 +77,40 @@ TEST_CASE("the part from outside shows set apart, as one paragraph, whole isolat
         std::u16string before, outside, after, shown;
     };
     const Row rows[] = {
-        {"markup", u"''", u"<b>5</b> &amp;", invalid, u"''" + fsi + u"<b>5</b> &amp;" + pdi + invalid},
+        {"markup needs no isolation", u"''", u"<b>5</b> &amp;", invalid, u"''<b>5</b> &amp;" + invalid},
+        {"plain Czech and digits need none", u"''", u"Příliš 12", invalid, u"''Příliš 12" + invalid},
+        {"Hebrew is isolated", u"''", u"\u05E9\u05DC\u05D5\u05DD 5", invalid,
+         u"''" + fsi + u"\u05E9\u05DC\u05D5\u05DD 5" + pdi + invalid},
+        {"Arabic is isolated", u"''", u"\u0633\u0644\u0627\u0645", invalid,
+         u"''" + fsi + u"\u0633\u0644\u0627\u0645" + pdi + invalid},
+        {"a right-to-left mark is isolated", u"''", u"12\u200F", invalid,
+         u"''" + fsi + u"12\u200F" + pdi + invalid},
+        {"a left-to-right mark is a direction control too", u"''", u"\u200E12", invalid,
+         u"''" + fsi + u"\u200E12" + pdi + invalid},
+        {"Arabic-Indic digits alone need none", u"''", u"\u0661\u0662", invalid,
+         u"''\u0661\u0662" + invalid},
+        {"a letter beyond the basic plane (Phoenician)", u"''", u"\U00010900", invalid,
+         u"''" + fsi + u"\U00010900" + pdi + invalid},
         {"right-to-left override", u"''", u"\u202E12", invalid, u"''" + fsi + u"\u202E12" + pdi + invalid},
         {"a typed isolate end cannot close the box's isolate", u"''", u"\u2069\u202E12", invalid,
          u"''" + fsi + u"\u202E12" + pdi + invalid},
         {"a typed isolate left open is closed", u"''", u"\u2066x", invalid,
          u"''" + fsi + u"\u2066x" + pdi + pdi + invalid},
         {"line ends and a tab as their pictures", u"''", u"1\r\n2\t3\u2028", invalid,
-         u"''" + fsi + u"1\u240D\u240A2\u24093\u2424" + pdi + invalid},
+         u"''1\u240D\u240A2\u24093\u2424" + invalid},
+        {"a path needs none", u"Cannot open file \"", u"C:\\Users\\žák\\StPoleInstr.txt",
+         u"\". File not found.", u"Cannot open file \"C:\\Users\\žák\\StPoleInstr.txt\". File not found."},
         {"a folder with markup and an override in its name", u"Cannot open file \"",
          u"Z:\\tmp\\<b>\u202E\\StPoleInstr.txt", u"\". File not found.",
          u"Cannot open file \"" + fsi + u"Z:\\tmp\\<b>\u202E\\StPoleInstr.txt" + pdi
              + u"\". File not found."},
         {"a long word broken inside the part", u"''", std::u16string(100, u'x'), invalid,
-         u"''" + fsi + std::u16string(77, u'x') + pdi + u"\n" + fsi + std::u16string(23, u'x') + pdi
-             + invalid},
-        {"empty part", u"''", u"", invalid, u"''" + fsi + pdi + invalid},
+         u"''" + std::u16string(78, u'x') + u"\n" + std::u16string(22, u'x') + invalid},
+        {"a long right-to-left word broken inside the part", u"''", std::u16string(100, u'\u05D0'),
+         invalid,
+         u"''" + fsi + std::u16string(77, u'\u05D0') + pdi + u"\n" + fsi + std::u16string(23, u'\u05D0')
+             + pdi + invalid},
+        {"empty part", u"''", u"", invalid, u"''" + invalid},
     };
     for (const Row &row : rows) {
         INFO(row.name);
