@@ -2,10 +2,13 @@
 # installer-check.sh SETUP.exe: installs silently in the Wine prefix of the
 # environment (tests/windows/wine.sh) as an ordinary user, checks the files,
 # the shortcuts and their working folder and the uninstall entry, then
-# uninstalls and checks that all of it is gone. Prints one line per check and
-# a closing "N passed, M failed" line.
+# uninstalls and checks that all of it is gone. Then a teacher's round:
+# install, edit one data file and delete the other, install again, uninstall;
+# the edited file must survive both, by its checksum. Prints one line per
+# check and a closing "N passed, M failed" line.
 set -uo pipefail
 setup="$1"
+data="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../data" && pwd)"
 passed=0
 failures=0
 check() {
@@ -62,6 +65,42 @@ check "uninstall removes the Start-menu shortcut" test ! -e "$start_menu_unix/$s
 check "uninstall removes the desktop shortcut" test ! -e "$desktop_unix/$shortcut"
 check "uninstall removes the uninstall entry" \
     bash -c "! grep -q 'stpole\\\\\\\\uninstall.exe' '$WINEPREFIX/user.reg'"
+
+# A teacher's round. The oracle is the checksum of the files in data/ and of
+# the edited file as the teacher left it.
+sha() { sha256sum "$1" 2>/dev/null | cut -d' ' -f1; }
+same_file() { [ -f "$1" ] && [ "$(sha "$1")" = "$2" ]; }
+shipped_instr="$(sha "$data/StPoleInstr.txt")"
+shipped_help="$(sha "$data/StPoleNapoveda1.txt")"
+wine "$setup" /S
+wineserver -w
+check "the data files are installed as shipped" \
+    bash -c "[ '$(sha "$install_unix/StPoleInstr.txt")' = '$shipped_instr' ] &&
+             [ '$(sha "$install_unix/StPoleNapoveda1.txt")' = '$shipped_help' ]"
+printf 'Doplnil učitel.\r\n' >>"$install_unix/StPoleInstr.txt"
+edited="$(sha "$install_unix/StPoleInstr.txt")"
+rm -f "$install_unix/StPoleNapoveda1.txt"
+
+wine "$setup" /S
+wineserver -w
+check "a second install keeps the edited file" same_file "$install_unix/StPoleInstr.txt" "$edited"
+beside=("$install_unix"/"StPoleInstr (dodaná verze "*").txt")
+check "and puts the shipped version beside it, named so" \
+    bash -c "[ ${#beside[@]} -eq 1 ] && [ '$(sha "${beside[0]}")' = '$shipped_instr' ]"
+check "a deleted data file is installed again" \
+    same_file "$install_unix/StPoleNapoveda1.txt" "$shipped_help"
+check "no copy beside an unedited file" \
+    bash -c "! compgen -G '$install_unix/StPoleNapoveda1 (*' >/dev/null"
+
+wine "$install_unix/uninstall.exe" /S
+wineserver -w
+check "uninstall leaves the edited file and its folder" \
+    same_file "$install_unix/StPoleInstr.txt" "$edited"
+check "uninstall removes the unchanged files and the program" \
+    bash -c "cd '$install_unix' && [ \"\$(ls -A)\" = StPoleInstr.txt ]"
+check "uninstall removes the uninstall entry after a teacher's round" \
+    bash -c "! grep -q 'stpole\\\\\\\\uninstall.exe' '$WINEPREFIX/user.reg'"
+rm -rf "$install_unix"
 
 echo "$passed passed, $failures failed"
 [ "$failures" -eq 0 ]
