@@ -31,21 +31,8 @@ printf 'Nov\xc3\xbd odstavec od autor\xc5\xaf.\r\n' >>"$work/newer/etc/stpole/St
 (cd "$work/newer" && find etc usr -type f -exec md5sum {} + >DEBIAN/md5sums)
 dpkg-deb --build --root-owner-group "$work/newer" "$work/newer.deb" >/dev/null
 
-passed=0
-failures=0
-check() {
-    local name="$1"
-    shift
-    if "$@"; then
-        passed=$((passed + 1))
-        echo "PASS  $name"
-    else
-        failures=$((failures + 1))
-        echo "FAIL  $name"
-    fi
-}
-sha() { sha256sum "$1" 2>/dev/null | cut -d' ' -f1; }
-same_file() { [ -f "$1" ] && [ "$(sha "$1")" = "$2" ]; }
+# shellcheck source=../scripts/checks.sh
+source "$root/scripts/checks.sh"
 
 target="$work/root"
 mkdir -p "$target/var/lib/dpkg/info" "$target/var/lib/dpkg/updates"
@@ -88,5 +75,4 @@ check "but not the program" test ! -e "$target/usr/bin/stpole"
 pkg -P stpole >"$work/purge.log" 2>&1 || cat "$work/purge.log"
 check "purging removes the data files" test ! -e "$etc/StPoleInstr.txt" -a ! -e "$etc/StPoleNapoveda1.txt"
 
-echo "$passed passed, $failures failed"
-[ "$failures" -eq 0 ]
+checks_summary

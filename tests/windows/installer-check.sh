@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # installer-check.sh SETUP.exe: installs silently in the Wine prefix of the
 # environment (tests/windows/wine.sh) as an ordinary user, checks the files,
 # the shortcuts and their working folder and the uninstall entry, then
@@ -9,19 +10,8 @@
 set -uo pipefail
 setup="$1"
 data="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../data" && pwd)"
-passed=0
-failures=0
-check() {
-    local name="$1"
-    shift
-    if "$@"; then
-        passed=$((passed + 1))
-        echo "PASS  $name"
-    else
-        failures=$((failures + 1))
-        echo "FAIL  $name"
-    fi
-}
+# shellcheck source=../../scripts/checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/checks.sh"
 
 # The user's folders as Windows names them, and where they lie in the prefix.
 windows_path() { wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'; }
@@ -68,8 +58,6 @@ check "uninstall removes the uninstall entry" \
 
 # A teacher's round. The oracle is the checksum of the files in data/ and of
 # the edited file as the teacher left it.
-sha() { sha256sum "$1" 2>/dev/null | cut -d' ' -f1; }
-same_file() { [ -f "$1" ] && [ "$(sha "$1")" = "$2" ]; }
 shipped_instr="$(sha "$data/StPoleInstr.txt")"
 shipped_help="$(sha "$data/StPoleNapoveda1.txt")"
 wine "$setup" /S
@@ -102,5 +90,4 @@ check "uninstall removes the uninstall entry after a teacher's round" \
     bash -c "! grep -q 'stpole\\\\\\\\uninstall.exe' '$WINEPREFIX/user.reg'"
 rm -rf "$install_unix"
 
-echo "$passed passed, $failures failed"
-[ "$failures" -eq 0 ]
+checks_summary
