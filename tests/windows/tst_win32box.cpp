@@ -1,6 +1,7 @@
 // The error box's texts on Windows: what Ctrl+C copies, what the box shows
 // of the part of a message that came from outside the program, and of a
 // message so long that the box would leave the screen.
+#include "platform/application.h"
 #include "platform/win32/win32.h"
 
 #include "support/doctest_text.h"
@@ -158,4 +159,86 @@ TEST_CASE("a huge part from outside shows its start and end, isolated on each li
         start = stop + 1;
     }
     CHECK(lines >= 5);
+}
+
+namespace {
+
+// Where the box came up, seen from inside while it is open.
+struct BoxPlace {
+    bool found = false;
+    RECT box{};
+    RECT ok{};
+    RECT work{};
+    bool okVisible = false;
+};
+BoxPlace seen;
+
+BOOL CALLBACK findBox(HWND window, LPARAM)
+{
+    wchar_t name[16] = {};
+    GetClassNameW(window, name, 16);
+    if (std::wstring(name) != L"#32770" || !IsWindowVisible(window))
+        return TRUE;
+    seen.found = true;
+    GetWindowRect(window, &seen.box);
+    HWND ok = GetDlgItem(window, IDOK);
+    if (ok) {
+        GetWindowRect(ok, &seen.ok);
+        seen.okVisible = IsWindowVisible(ok) != FALSE;
+    }
+    MONITORINFO monitor{sizeof monitor, {}, {}, 0};
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    seen.work = monitor.rcWork;
+    PostMessageW(window, WM_COMMAND, IDOK, 0);
+    return FALSE;
+}
+
+void CALLBACK lookForBox(HWND, UINT, UINT_PTR, DWORD)
+{
+    EnumThreadWindows(GetCurrentThreadId(), findBox, 0);
+}
+
+bool inside(const RECT &inner, const RECT &outer)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right
+        && inner.bottom <= outer.bottom;
+}
+
+} // namespace
+
+// The box the program shows for a rejected write, measured on the screen.
+TEST_CASE("the error box stays inside the work area with its OK button")
+{
+    struct Row {
+        std::string name;
+        std::u16string typed;
+    };
+    const Row rows[] = {
+        {"a short word", u"abc"},
+        {"200 digits", std::u16string(200, u'7')},
+        {"100 000 digits", std::u16string(100000, u'7')},
+        {"a long right-to-left word", std::u16string(300, u'\u05D0')},
+        {"long words with blanks", [] {
+             std::u16string text;
+             for (int n = 0; n < 40; ++n)
+                 text += std::u16string(60, u'x') + u' ';
+             return text;
+         }()},
+    };
+    for (const Row &row : rows) {
+        CAPTURE(row.name);
+        seen = BoxPlace{};
+        const std::u16string message = u"''" + row.typed + u"'' is not a valid integer value.";
+        const UINT_PTR timer = SetTimer(nullptr, 0, 100, lookForBox);
+        plat::Application::showErrorBox(u"stpole", message, 2, row.typed.size());
+        KillTimer(nullptr, timer);
+        REQUIRE(seen.found);
+        INFO("box " << seen.box.left << "," << seen.box.top << " - " << seen.box.right << ","
+                    << seen.box.bottom << " in " << seen.work.left << "," << seen.work.top << " - "
+                    << seen.work.right << "," << seen.work.bottom);
+        CHECK(inside(seen.box, seen.work));
+        CHECK(seen.okVisible);
+        CHECK(inside(seen.ok, seen.box));
+        CHECK(inside(seen.ok, seen.work));
+    }
 }
