@@ -10,11 +10,8 @@ namespace plat {
 
 namespace {
 
-// Steps of a thin line walked one by one; a longer one reaches far beyond
-// any surface and is first cut down to the part near the clip.
-constexpr std::int64_t LongestStepped = 1 << 16;
 // Coordinates a wide line is computed with exactly; beyond them it is first
-// cut down likewise.
+// cut down to the part near the clip.
 constexpr std::int64_t Reasonable = 1 << 24;
 
 int sign(std::int64_t v)
@@ -151,49 +148,57 @@ bool shorten(Point &from, Point &to, const Rect &clip, int margin)
     return true;
 }
 
+// The pixel nearest to num / den (den > 0); of two as near, the one with
+// the smaller coordinate, as Windows' lines take it whichever way they run.
+std::int64_t nearest(__int128 num, std::int64_t den)
+{
+    const __int128 n = 2 * num - den;
+    const __int128 d = 2 * __int128(den);
+    __int128 q = n / d;
+    if (n % d != 0 && n > 0)
+        ++q;
+    return std::int64_t(q);
+}
+
+// One pixel per step along the longer axis, the nearest to the true line
+// across it; the end point is left out. Only the steps within the clip are
+// taken, so a line of any length costs no more than the clip is wide.
 void thinLine(Point from, Point to, const Rect &clip, const PixelRects &out)
 {
-    const std::int64_t dx = std::abs(std::int64_t(to.x) - from.x);
-    const std::int64_t dy = std::abs(std::int64_t(to.y) - from.y);
+    const std::int64_t dx = std::int64_t(to.x) - from.x;
+    const std::int64_t dy = std::int64_t(to.y) - from.y;
     if (dx == 0 && dy == 0)
         return;
-    const int sx = sign(std::int64_t(to.x) - from.x);
-    const int sy = sign(std::int64_t(to.y) - from.y);
     if (dx == 0 || dy == 0) {
-        const std::int64_t lastX = std::int64_t(to.x) - sx;
-        const std::int64_t lastY = std::int64_t(to.y) - sy;
+        const std::int64_t lastX = std::int64_t(to.x) - sign(dx);
+        const std::int64_t lastY = std::int64_t(to.y) - sign(dy);
         emit(std::min<std::int64_t>(from.x, lastX), std::min<std::int64_t>(from.y, lastY),
              std::max<std::int64_t>(from.x, lastX) + 1, std::max<std::int64_t>(from.y, lastY) + 1,
              clip, out);
         return;
     }
-    if (std::max(dx, dy) > LongestStepped) {
-        // Its end lies outside the margin, so leaving out the last pixel of
-        // the shortened line leaves out none that shows.
-        if (!shorten(from, to, clip, 2))
-            return;
-        if (from == to)
-            return;
-        thinLine(from, to, clip, out);
-        return;
-    }
-    // Bresenham's steps, moving along both axes where the error allows.
+    const bool xMajor = std::abs(dx) >= std::abs(dy);
+    const std::int64_t length = xMajor ? std::abs(dx) : std::abs(dy);
+    const std::int64_t start = xMajor ? from.x : from.y;
+    const int step = sign(xMajor ? dx : dy);
+    const std::int64_t minorStart = xMajor ? from.y : from.x;
+    const std::int64_t minorDelta = xMajor ? dy : dx;
+    const std::int64_t low = xMajor ? clip.left : clip.top;
+    const std::int64_t high = (xMajor ? clip.right() : clip.bottom()) - 1;
+    // The steps n with start + step * n within low..high.
+    std::int64_t first = step > 0 ? low - start : start - high;
+    std::int64_t last = step > 0 ? high - start : start - low;
+    first = std::max<std::int64_t>(first, 0);
+    last = std::min<std::int64_t>(last, length - 1);
     Runs runs(out);
-    std::int64_t x = from.x;
-    std::int64_t y = from.y;
-    std::int64_t err = dx - dy;
-    while (x != to.x || y != to.y) {
+    for (std::int64_t n = first; n <= last; ++n) {
+        const std::int64_t major = start + step * n;
+        const std::int64_t minor =
+            nearest(__int128(minorStart) * length + __int128(n) * minorDelta, length);
+        const std::int64_t x = xMajor ? major : minor;
+        const std::int64_t y = xMajor ? minor : major;
         if (contains(clip, x, y))
             runs.add(int(x), int(y));
-        const std::int64_t e2 = 2 * err;
-        if (e2 > -dy) {
-            err -= dy;
-            x += sx;
-        }
-        if (e2 < dx) {
-            err += dx;
-            y += sy;
-        }
     }
 }
 
@@ -401,7 +406,7 @@ Rect lineBounds(Point from, Point to, int width)
 }
 
 RectangleParts rectangleParts(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
-                              int penWidth, const Rect &clip)
+                              const Rect &clip)
 {
     if (x1 > x2)
         std::swap(x1, x2);
@@ -418,13 +423,8 @@ RectangleParts rectangleParts(std::int64_t x1, std::int64_t y1, std::int64_t x2,
         return parts;
     const Rect outer{int(left), int(top), int(right - left), int(bottom - top)};
     parts.outline = outer;
-    if (penWidth > 0) {
-        if (outer.width > 2 && outer.height > 2)
-            parts.inside = Rect{outer.left + 1, outer.top + 1, outer.width - 2, outer.height - 2};
-    } else {
-        parts.inside = outer;
-        parts.outline = Rect{outer.left, outer.top, 0, 0};
-    }
+    if (outer.width > 2 && outer.height > 2)
+        parts.inside = Rect{outer.left + 1, outer.top + 1, outer.width - 2, outer.height - 2};
     parts.area = outer;
     return parts;
 }
@@ -481,7 +481,7 @@ void Raster::line(Point from, Point to, int width, Color color)
 void Raster::rectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
                        const Pen &pen, const Brush &brush)
 {
-    const RectangleParts parts = rectangleParts(x1, y1, x2, y2, pen.width, bounds());
+    const RectangleParts parts = rectangleParts(x1, y1, x2, y2, bounds());
     fill(parts.outline, pen.color);
     fill(parts.inside, brush.color);
 }

@@ -30,10 +30,11 @@ void lineEndRects(Point from, Point to, int width, const Rect &clip, const Pixel
 // A box holding every pixel the line covers (empty when it covers none).
 Rect lineBounds(Point from, Point to, int width);
 
-// A rectangle given by two corners in any order: the pen (any width above 0)
-// covers the border of x1..x2-1 by y1..y2-1 and the brush its inside; with
-// no pen the brush covers it all. Corners far outside `clip` are brought to
-// just beyond it first, so any 64-bit corner draws the visible part.
+// A rectangle given by two corners in any order: the pen covers the border
+// of x1..x2-1 by y1..y2-1, one pixel wide whatever the pen's width (0
+// included, as Windows draws it), and the brush its inside. Corners far
+// outside `clip` are brought to just beyond it first, so any 64-bit corner
+// draws the visible part.
 struct RectangleParts {
     Rect outline; // filled with the pen's colour, then
     Rect inside;  // the brush's over it
@@ -41,7 +42,7 @@ struct RectangleParts {
     bool empty() const { return area.width <= 0 || area.height <= 0; }
 };
 RectangleParts rectangleParts(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
-                              int penWidth, const Rect &clip);
+                              const Rect &clip);
 
 // Where text-out puts a text: its box (the advance by the font's height) at
 // the top-left corner (x, y), and its glyphs' baseline `ascent` below it.

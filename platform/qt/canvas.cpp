@@ -91,16 +91,15 @@ void ImageCanvas::rectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2, s
 {
     // Far beyond any surface: the image is asked for only what could show.
     constexpr int Far = 1 << 24;
-    const RectangleParts wanted = rectangleParts(x1, y1, x2, y2, pen.width, Rect{0, 0, Far, Far});
+    const RectangleParts wanted = rectangleParts(x1, y1, x2, y2, Rect{0, 0, Far, Far});
     if (wanted.empty())
         return;
     QPoint origin;
     QImage *image = surface_->acquireSurface(toQ(wanted.area), origin);
     if (!image)
         return;
-    const RectangleParts parts = rectangleParts(
-        x1, y1, x2, y2, pen.width,
-        fromQ(QRect(origin, image->deviceIndependentSize().toSize())));
+    const RectangleParts parts =
+        rectangleParts(x1, y1, x2, y2, fromQ(QRect(origin, image->deviceIndependentSize().toSize())));
     if (parts.empty())
         return;
     QPainter p(image);

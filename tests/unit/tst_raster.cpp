@@ -54,7 +54,7 @@ struct LineRow {
 void checkLines(std::initializer_list<LineRow> table)
 {
     for (const LineRow &row : table) {
-        CAPTURE(row.name);
+        INFO(row.name);
         Raster r(8, 8, Paper);
         r.line(row.from, row.to, row.width, Ink);
         CHECK(picture(r) == row.expected);
@@ -97,6 +97,20 @@ TEST_CASE("a thin line leaves out its end point, whichever way it runs")
                "........", "........"})},
         {"steep down-left", {5, 1}, {3, 6}, 1,
          rows({"........", ".....#..", ".....#..", "....#...", "....#...", "...#....",
+               "........", "........"})},
+        // Where the true line passes midway between two pixels, the one
+        // with the smaller coordinate, whichever way the line runs.
+        {"tie, shallow right-down", {1, 1}, {5, 3}, 1,
+         rows({"........", ".##.....", "...##...", "........", "........", "........",
+               "........", "........"})},
+        {"tie, shallow left-up", {5, 3}, {1, 1}, 1,
+         rows({"........", "..#.....", "...##...", ".....#..", "........", "........",
+               "........", "........"})},
+        {"tie, steep down-right", {2, 1}, {3, 5}, 1,
+         rows({"........", "..#.....", "..#.....", "..#.....", "...#....", "........",
+               "........", "........"})},
+        {"tie, steep up-left", {3, 5}, {2, 1}, 1,
+         rows({"........", "........", "..#.....", "..#.....", "...#....", "...#....",
                "........", "........"})},
         {"diagonal", {1, 1}, {5, 5}, 1,
          rows({"........", ".#......", "..#.....", "...#....", "....#...", "........",
@@ -152,7 +166,7 @@ TEST_CASE("lines far beyond the picture draw their visible part at once")
         int width;
     };
     for (const Row row : {Row{"thin", 1}, Row{"3 wide", 3}}) {
-        CAPTURE(row.name);
+        INFO(row.name);
         Raster r(8, 8, Paper);
         r.line({INT_MIN, INT_MIN}, {INT_MAX, INT_MAX}, row.width, Ink);
         for (int k = 0; k < 8; ++k)
@@ -184,8 +198,10 @@ TEST_CASE("a rectangle: the pen on its border, the brush inside")
          rows({"........", "..##....", "..##....", "..##....", "........", "........"})},
         {"no height", 1, 3, 6, 3, 1,
          rows({"........", "........", "........", "........", "........", "........"})},
-        {"no pen: all brush", 1, 1, 4, 3, 0,
-         rows({"........", ".ooo....", ".ooo....", "........", "........", "........"})},
+        {"pen 0 wide: outlined as 1", 1, 1, 6, 5, 0,
+         rows({"........", ".#####..", ".#ooo#..", ".#ooo#..", ".#####..", "........"})},
+        {"pen 3 wide: still one pixel", 1, 1, 6, 5, 3,
+         rows({"........", ".#####..", ".#ooo#..", ".#ooo#..", ".#####..", "........"})},
         // The border beyond the picture stays beyond it.
         {"far wider than the picture", -1'000'000'000'000'000, 2, 1'000'000'000'000'000, 5, 1,
          rows({"........", "........", "########", "oooooooo", "########", "........"})},
@@ -195,7 +211,7 @@ TEST_CASE("a rectangle: the pen on its border, the brush inside")
          rows({"........", "........", "........", "........", "........", "........"})},
     };
     for (const Row &row : table) {
-        CAPTURE(row.name);
+        INFO(row.name);
         Raster r(8, 6, Paper);
         r.rectangle(row.x1, row.y1, row.x2, row.y2, plat::Pen{Ink, row.penWidth},
                     plat::Brush{Fill});
@@ -219,7 +235,7 @@ TEST_CASE("the touched area of a line holds every pixel it covers")
         {"3 wide, the width around", {2, 3}, {5, 3}, 3, {-1, 0, 10, 7}},
     };
     for (const Row &row : table) {
-        CAPTURE(row.name);
+        INFO(row.name);
         CHECK(plat::lineBounds(row.from, row.to, row.width) == row.expected);
         Raster r(16, 16, Paper);
         const Point shift{5, 5};
@@ -302,7 +318,7 @@ TEST_CASE("blending glyph coverage onto the picture")
         {"about half", 128, plat::rgb(127, 127, 127)},
     };
     for (const Row &row : table) {
-        CAPTURE(row.name);
+        INFO(row.name);
         Raster r(3, 3, Paper);
         r.blend(1, 1, 1, 1, &row.coverage, 1, Ink);
         CHECK(r.pixel(1, 1) == row.expected);
