@@ -1,0 +1,53 @@
+// A push button: the system's BUTTON class; a click reaches the handler
+// through the application's dispatch.
+#include "platform/win32/win32.h"
+
+#include "platform/application.h"
+#include "platform/button.h"
+
+namespace plat::win32 {
+
+namespace {
+
+struct ButtonImpl : Control::Impl {
+    using Impl::Impl;
+    void command(WORD code) override
+    {
+        if (code != BN_CLICKED)
+            return;
+        auto *button = static_cast<Button *>(control);
+        Application::dispatch([button] {
+            if (button->onClick)
+                button->onClick(button);
+        });
+    }
+};
+
+} // namespace
+
+} // namespace plat::win32
+
+namespace plat {
+
+using namespace win32;
+
+Button::Button(Container *parent) : Control(parent)
+{
+    auto impl = std::make_unique<ButtonImpl>(this);
+    createChild(impl.get(), L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON);
+    attach(std::move(impl));
+}
+
+Button::~Button() = default;
+
+String Button::caption() const
+{
+    return windowText(impl()->hwnd);
+}
+
+void Button::setCaption(const String &caption)
+{
+    SetWindowTextW(impl()->hwnd, wide(caption).c_str());
+}
+
+} // namespace plat
