@@ -295,6 +295,20 @@ void band(Point from, Point to, int width, const Rect &clip, const PixelRects &o
         if (!shorten(from, to, clip, width + 2) || from == to)
             return;
     }
+    if (from.x == to.x || from.y == to.y) {
+        // Level or upright: the band is one rectangle, as Band would find
+        // it row by row (on a tie, the row above or the column to the left).
+        const std::int64_t before = width / 2;
+        if (from.y == to.y)
+            emit(std::min(from.x, to.x), std::int64_t(from.y) - before,
+                 std::int64_t(std::max(from.x, to.x)) + 1, std::int64_t(from.y) - before + width,
+                 clip, out);
+        else
+            emit(std::int64_t(from.x) - before, std::min(from.y, to.y),
+                 std::int64_t(from.x) - before + width, std::int64_t(std::max(from.y, to.y)) + 1,
+                 clip, out);
+        return;
+    }
     const Band b(from, to, width);
     const std::int64_t reach = width / 2 + 1;
     const std::int64_t top = std::max<std::int64_t>(clip.top, std::min(from.y, to.y) - reach);
