@@ -143,6 +143,11 @@ TEST_CASE("a wide line is centred on its path and has round ends")
         {"2 wide, down", {3, 1}, {3, 4}, 2,
          rows({"...#....", "..###...", "..##....", "..##....", "..###...", "...#....",
                "........", "........"})},
+        // Slanting 3 across and 4 down, so some centres lie exactly 1 from
+        // the line: (3,2) above it is in, (2,4) below it is not.
+        {"2 wide, slanting", {1, 1}, {4, 5}, 2,
+         rows({".#......", "###.....", ".###....", "..##....", "...##...", "...###..",
+               "....#...", "........"})},
         // Along the diagonal: the centres less than 1.5 from it, between the
         // two perpendiculars through the end points, and the two 3 × 3 ends.
         {"3 wide, diagonal", {2, 2}, {5, 5}, 3,
