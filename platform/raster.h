@@ -31,10 +31,10 @@ void lineEndRects(Point from, Point to, int width, const Rect &clip, const Pixel
 Rect lineBounds(Point from, Point to, int width);
 
 // A rectangle given by two corners in any order: the pen covers the border
-// of x1..x2-1 by y1..y2-1, one pixel wide whatever the pen's width (0
-// included, as Windows draws it), and the brush its inside. Corners far
-// outside `clip` are brought to just beyond it first, so any 64-bit corner
-// draws the visible part.
+// of x1..x2-1 by y1..y2-1 one pixel wide, for a pen of any width (one 0
+// wide draws it too, as Windows does), and the brush its inside. Corners
+// far outside `clip` are brought to just beyond it first, so any 64-bit
+// corner draws the visible part.
 struct RectangleParts {
     Rect outline; // filled with the pen's colour, then
     Rect inside;  // the brush's over it
