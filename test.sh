@@ -4,6 +4,8 @@
 #      directory (target stnoqt_check);
 #   1. build/: unit, gui, e2e (the program under its own Xvfb) and fuzz (a
 #      short libFuzzer run) through CTest;
+#      then the .deb in a dpkg database of its own: a teacher's edited
+#      data files survive an upgrade and a removal (packaging/deb-check.sh);
 #   2. clang-tidy: the checks of .clang-tidy over the tree's own sources
 #      (scripts/tidy.sh, on build/'s compile_commands.json);
 #   3. valgrind memcheck on the monkey test's sessions;
@@ -45,6 +47,9 @@ cmake --build "$build" -j "$jobs"
 
 stage "unit, gui, e2e and fuzz tests"
 ctest --test-dir "$build" --output-on-failure -j "$jobs" || failed+=("ctest")
+
+stage "Debian package: a teacher's edited data files"
+"$here/packaging/deb-check.sh" "$build" || failed+=("deb")
 
 if [ "${STPOLE_SKIP_TIDY:-0}" != 1 ]; then
     stage "clang-tidy"

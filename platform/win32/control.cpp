@@ -73,6 +73,26 @@ TTTOOLINFOW toolInfo(Control::Impl *impl, std::wstring *text)
     return info;
 }
 
+LRESULT CALLBACK controlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                             UINT_PTR, DWORD_PTR data)
+{
+    auto *impl = reinterpret_cast<Control::Impl *>(data);
+    if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(window, controlProc, 0);
+        RemovePropW(window, L"stpole.control");
+        if (impl->hwnd == window)
+            impl->hwnd = nullptr;
+        return DefSubclassProc(window, message, wParam, lParam);
+    }
+    bool handled = false;
+    LRESULT result = handleChildMessage(window, message, wParam, lParam, handled);
+    if (handled)
+        return result;
+    if (impl->message(message, wParam, lParam, result))
+        return result;
+    return DefSubclassProc(window, message, wParam, lParam);
+}
+
 } // namespace
 
 double scale()
@@ -195,6 +215,21 @@ void updateHint(Control::Impl *impl)
 void forgetHints()
 {
     tooltipWindow = nullptr;
+}
+
+HWND createChild(Control::Impl *impl, const wchar_t *windowClass, DWORD style, DWORD exStyle)
+{
+    Container *parent = impl->control->parent();
+    HWND host = parent ? parent->impl()->childParent() : nullptr;
+    HWND window = CreateWindowExW(exStyle, windowClass, L"",
+                                  WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0, 0, 0,
+                                  host, nullptr, instance(), nullptr);
+    impl->hwnd = window;
+    SetWindowSubclass(window, controlProc, 0, reinterpret_cast<DWORD_PTR>(impl));
+    // A new child window goes to the bottom of its siblings; where controls
+    // overlap, the one made later is to lie on top.
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return window;
 }
 
 void removeHint(Control::Impl *impl)

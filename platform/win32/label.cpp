@@ -1,10 +1,8 @@
-// The controls without a window of their own: labels and the picture box are
-// painted on their parent's surface, beneath every windowed control, in the
-// order they were made.
+// A label has no window of its own: it is painted on its parent's surface,
+// beneath every windowed control, in the order the controls were made.
 #include "platform/win32/win32.h"
 
 #include "platform/fonts.h"
-#include "platform/image.h"
 #include "platform/label.h"
 
 #include <algorithm>
@@ -110,131 +108,6 @@ struct LabelImpl : Control::Impl {
     void rescale() override { adjustBounds(); }
 };
 
-struct ImageImpl;
-
-// Image1's canvas draws on the picture's bitmap; what it touched is then
-// shown again on the parent's surface.
-class ImageCanvas : public GdiCanvas {
-public:
-    explicit ImageCanvas(ImageImpl *image);
-
-protected:
-    HDC begin() override;
-    void done(HDC dc, const RECT &touched) override;
-    Size surfaceSize() const override;
-
-private:
-    ImageImpl *image_;
-};
-
-// A bitmap selected into a memory device context.
-struct Surface {
-    HDC memory = nullptr;
-    HBITMAP bitmap = nullptr;
-    HGDIOBJ previous = nullptr;
-    Size pixels;
-
-    // White until something is drawn.
-    static Surface make(Size pixels)
-    {
-        Surface s;
-        s.pixels = Size{std::max(1, pixels.width), std::max(1, pixels.height)};
-        HDC screen = GetDC(nullptr);
-        s.memory = CreateCompatibleDC(screen);
-        s.bitmap = CreateCompatibleBitmap(screen, s.pixels.width, s.pixels.height);
-        ReleaseDC(nullptr, screen);
-        s.previous = SelectObject(s.memory, s.bitmap);
-        RECT all{0, 0, s.pixels.width, s.pixels.height};
-        FillRect(s.memory, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-        return s;
-    }
-
-    void release()
-    {
-        if (!memory)
-            return;
-        SelectObject(memory, previous);
-        DeleteObject(bitmap);
-        DeleteDC(memory);
-        memory = nullptr;
-        bitmap = nullptr;
-    }
-};
-
-struct ImageImpl : Control::Impl {
-    explicit ImageImpl(Control *owner) : Impl(owner), canvas(this)
-    {
-        canvas.font.color = fromColorRef(GetSysColor(COLOR_WINDOWTEXT));
-    }
-    ~ImageImpl() override { bitmap.release(); }
-
-    ImageCanvas canvas;
-    String description;
-    Surface bitmap;
-    Size size; // logical
-
-    // The bitmap comes into being at the first drawing, at the box's size.
-    HDC surface()
-    {
-        if (!bitmap.memory) {
-            size = Size{bounds.width, bounds.height};
-            bitmap = Surface::make(Size{scaled(size.width), scaled(size.height)});
-        }
-        return bitmap.memory;
-    }
-
-    void paint(HDC dc, double) override
-    {
-        if (!bitmap.memory)
-            return;
-        BitBlt(dc, scaled(bounds.left), scaled(bounds.top),
-               std::min(bitmap.pixels.width, scaled(bounds.width)),
-               std::min(bitmap.pixels.height, scaled(bounds.height)), bitmap.memory, 0, 0, SRCCOPY);
-    }
-
-    // The picture keeps what was drawn; at a new scale it is enlarged or
-    // reduced until the next drawing renews it.
-    void rescale() override
-    {
-        if (!bitmap.memory)
-            return;
-        Surface old = bitmap;
-        bitmap = Surface::make(Size{scaled(size.width), scaled(size.height)});
-        SetStretchBltMode(bitmap.memory, HALFTONE);
-        StretchBlt(bitmap.memory, 0, 0, bitmap.pixels.width, bitmap.pixels.height, old.memory, 0, 0,
-                   old.pixels.width, old.pixels.height, SRCCOPY);
-        old.release();
-        invalidateArea();
-    }
-};
-
-ImageCanvas::ImageCanvas(ImageImpl *image) : image_(image) {}
-
-HDC ImageCanvas::begin()
-{
-    return image_->surface();
-}
-
-void ImageCanvas::done(HDC, const RECT &touched)
-{
-    Container *parent = image_->control->parent();
-    HWND host = parent ? parent->impl()->childParent() : nullptr;
-    if (!host || !image_->visible)
-        return;
-    RECT shown{std::max(touched.left, 0L), std::max(touched.top, 0L),
-               std::min(touched.right, static_cast<LONG>(image_->bitmap.pixels.width)),
-               std::min(touched.bottom, static_cast<LONG>(image_->bitmap.pixels.height))};
-    if (shown.left >= shown.right || shown.top >= shown.bottom)
-        return;
-    OffsetRect(&shown, scaled(image_->bounds.left), scaled(image_->bounds.top));
-    InvalidateRect(host, &shown, FALSE);
-}
-
-Size ImageCanvas::surfaceSize() const
-{
-    return image_->bitmap.memory ? image_->size : Size{image_->bounds.width, image_->bounds.height};
-}
-
 } // namespace
 
 } // namespace plat::win32
@@ -294,33 +167,6 @@ void Label::setFocusControl(Control *control)
     label->focusControl = control;
     if (control)
         control->setAccessibleName(label->caption);
-}
-
-Image::Image(Container *parent) : Control(parent)
-{
-    attach(std::make_unique<ImageImpl>(this));
-}
-
-Image::~Image() = default;
-
-Canvas &Image::canvas()
-{
-    return static_cast<ImageImpl *>(impl())->canvas;
-}
-
-bool Image::hasBitmap() const
-{
-    return static_cast<ImageImpl *>(impl())->bitmap.memory != nullptr;
-}
-
-String Image::description() const
-{
-    return static_cast<ImageImpl *>(impl())->description;
-}
-
-void Image::setDescription(const String &text)
-{
-    static_cast<ImageImpl *>(impl())->description = text;
 }
 
 } // namespace plat

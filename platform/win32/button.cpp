@@ -1,0 +1,66 @@
+// A push button: the system's BUTTON class; a click reaches the handler
+// through the application's dispatch.
+#include "platform/win32/win32.h"
+
+#include "platform/application.h"
+#include "platform/button.h"
+
+namespace plat::win32 {
+
+namespace {
+
+struct ButtonImpl : Control::Impl {
+    using Impl::Impl;
+    // Enter presses the focused button, as Space does (the system's button
+    // knows only Space); a held Enter repeats its key-down, which presses
+    // nothing more.
+    bool message(UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result) override
+    {
+        if (wParam != VK_RETURN || (message != WM_KEYDOWN && message != WM_CHAR))
+            return false;
+        const bool repeated = (lParam & (LPARAM(1) << 30)) != 0;
+        if (message == WM_KEYDOWN && !repeated)
+            command(BN_CLICKED);
+        result = 0;
+        return true;
+    }
+    void command(WORD code) override
+    {
+        if (code != BN_CLICKED)
+            return;
+        auto *button = static_cast<Button *>(control);
+        Application::dispatch([button] {
+            if (button->onClick)
+                button->onClick(button);
+        });
+    }
+};
+
+} // namespace
+
+} // namespace plat::win32
+
+namespace plat {
+
+using namespace win32;
+
+Button::Button(Container *parent) : Control(parent)
+{
+    auto impl = std::make_unique<ButtonImpl>(this);
+    createChild(impl.get(), L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON);
+    attach(std::move(impl));
+}
+
+Button::~Button() = default;
+
+String Button::caption() const
+{
+    return windowText(impl()->hwnd);
+}
+
+void Button::setCaption(const String &caption)
+{
+    SetWindowTextW(impl()->hwnd, wide(caption).c_str());
+}
+
+} // namespace plat
