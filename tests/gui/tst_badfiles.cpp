@@ -25,7 +25,6 @@
 #include <unistd.h>
 
 using testing::q;
-using testing::u;
 using testing::widget;
 
 using testing::GuiFixture;
