@@ -42,10 +42,12 @@ status=0
     -j "$(nproc 2>/dev/null || echo 2)" \
     -header-filter="^$own/(app|bench|drawing|listing|model|platform|tests)/" \
     "^$own/(app|bench|drawing|listing|model|platform|tests)/" >"$log" 2>&1 || status=$?
-# Without colours (run-clang-tidy always asks for them), and without clang's
-# counts of the warnings it suppressed outside the tree.
+# Without colours (run-clang-tidy always asks for them), the command line of
+# every file, and clang's counts of the warnings it suppressed outside the
+# tree.
 sed 's/\x1b\[[0-9;]*m//g' "$log" |
-    grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$' || true
+    grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$|^[^ ]*clang-tidy[^ ]* .* -quiet ' ||
+    true
 if [ "$status" -eq 0 ]; then
     echo "tidy: no findings"
 fi
