@@ -245,15 +245,15 @@ public:
         const double reach = width_ * length / 2;
         // t = (px - ax) ex + qy ey within 0..length2
         if (ex_ != 0) {
-            const double t0 = (0 - qy * ey_) / double(ex_) + a_.x;
-            const double t1 = (double(length2_) - qy * ey_) / double(ex_) + a_.x;
+            const double t0 = (0 - qy * double(ey_)) / double(ex_) + double(a_.x);
+            const double t1 = (double(length2_) - qy * double(ey_)) / double(ex_) + double(a_.x);
             lo = std::max(lo, std::min(t0, t1));
             hi = std::min(hi, std::max(t0, t1));
         }
         // d = (px - ax) ey - qy ex within -reach..reach
         if (ey_ != 0) {
-            const double d0 = (-reach + qy * ex_) / double(ey_) + a_.x;
-            const double d1 = (reach + qy * ex_) / double(ey_) + a_.x;
+            const double d0 = (-reach + qy * double(ex_)) / double(ey_) + double(a_.x);
+            const double d1 = (reach + qy * double(ex_)) / double(ey_) + double(a_.x);
             lo = std::max(lo, std::min(d0, d1));
             hi = std::min(hi, std::max(d0, d1));
         }
