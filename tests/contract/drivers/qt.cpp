@@ -19,7 +19,6 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <memory>
 
 namespace contract {
 
@@ -33,9 +32,12 @@ const char *portName()
 
 void start(int &argc, char **argv)
 {
-    static std::unique_ptr<plat::Application> app;
+    // Made once and never destroyed: it keeps a reference to argc, and at
+    // exit Qt's own statics that its destructor would use are gone already.
+    static int count = argc;
+    static plat::Application *app = nullptr;
     if (!app)
-        app = std::make_unique<plat::Application>(argc, argv);
+        app = new plat::Application(count, argv);
 }
 
 void settle()
