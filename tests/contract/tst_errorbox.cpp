@@ -1,10 +1,10 @@
-// The error box as a person sees it. In the part of a message that came
-// from outside the program (typed text, a path) every control character and
-// line end shows as its picture; a part that could turn the words around it
-// (a right-to-left letter, a direction mark) stands between a first-strong
-// isolate and a pop-directional isolate, and no mark typed in it can end
-// that isolate early or leave one open; a part longer than 400 characters
-// shows its start and its end around an ellipsis, 400 in all.
+// The error box as a person sees it. The part of a message that came from
+// outside the program (typed text, a path) is set apart between a
+// first-strong isolate and a pop-directional isolate where it holds a
+// right-to-left letter or a direction control (elsewhere the marks would only
+// show as boxes on systems that draw them); in it every control
+// character and line end shows as its picture; a part longer than 400
+// characters shows its start and its end around an ellipsis, 400 in all.
 // Ctrl+C copies the title and the message as built, in the classic box's
 // layout. A box may break a long text into lines to stay on the screen; the
 // rows read it with those breaks taken out.
@@ -76,38 +76,42 @@ TEST_CASE_FIXTURE(contract::WindowFixture, "error box: every control character o
         const plat::String typed = plat::String(u"1") + c + u"2";
         const auto boxes = boxesForConversion(typed);
         REQUIRE(boxes.size() == 1);
-        const plat::String shown = plat::String(u"''1") + picture(c) + u"2" + invalid;
+        const plat::String shown = plat::String(u"''") + u"1" + picture(c) + u"2" + invalid;
         CHECK(picture(c) != c);
         CHECK(unbroken(boxes[0].shown) == shown);
     }
 }
 
-TEST_CASE_FIXTURE(contract::WindowFixture, "error box: the outside part isolated where it could turn")
+TEST_CASE_FIXTURE(contract::WindowFixture, "error box: the outside part set apart, marks in it held inside")
 {
     struct Row {
         const char *what;
         plat::String typed;
-        bool isolated;
+        bool setApart;
         plat::String shownPart;
     };
     const Row rows[] = {
         {"plain letters", u"abc", false, u"abc"},
         {"markup stays text", u"<b>5</b> &amp;", false, u"<b>5</b> &amp;"},
-        {"Czech letters", u"příliš", false, u"příliš"},
-        {"empty", u"", false, u""},
-        {"a visible character next to a control one", u"\u00A0\x7f", false, u"\u00A0\u2421"},
         {"a right-to-left override", u"\u202E12", true, u"\u202E12"},
-        {"a left-to-right mark", u"1\u200E2", true, u"1\u200E2"},
-        {"Hebrew letters", u"\u05D0\u05D1", true, u"\u05D0\u05D1"},
-        {"Arabic letters and a line end", u"\u0627\n", true, u"\u0627\u240A"},
         {"a typed isolate end cannot close the box's isolate", u"\u2069\u202E12", true, u"\u202E12"},
         {"a typed isolate left open is closed", u"\u2066x", true, u"\u2066x\u2069"},
+        {"Hebrew letters", u"\u05E9\u05DC\u05D5\u05DD 5", true, u"\u05E9\u05DC\u05D5\u05DD 5"},
+        {"Arabic letters", u"\u0633\u0644\u0627\u0645", true, u"\u0633\u0644\u0627\u0645"},
+        {"Arabic letters and a line end", u"\u0627\n", true, u"\u0627\u240A"},
+        {"a left-to-right mark", u"1\u200E2", true, u"1\u200E2"},
+        {"empty", u"", false, u""},
+        {"Czech letters", u"příliš", false, u"příliš"},
+        {"Arabic-Indic digits alone take their direction from around them", u"\u0661\u0662", false,
+         u"\u0661\u0662"},
+        {"a visible character next to a control one", u"\u00A0\x7f", false, u"\u00A0\u2421"},
     };
     for (const Row &row : rows) {
         INFO(std::string(row.what));
         const auto boxes = boxesForConversion(row.typed);
         REQUIRE(boxes.size() == 1);
-        const plat::String part = row.isolated ? Fsi + row.shownPart + Pdi : row.shownPart;
+        const plat::String part =
+            row.setApart ? plat::String(1, Fsi) + row.shownPart + plat::String(1, Pdi) : row.shownPart;
         CHECK(unbroken(boxes[0].shown) == u"''" + part + invalid);
     }
 }
@@ -186,7 +190,7 @@ TEST_CASE_FIXTURE(contract::WindowFixture, "error box: a file that cannot be ope
     CAPTURE(shown);
     const plat::String opening = u"Cannot open file \"";
     CHECK(shown.rfind(opening, 0) == 0);
-    const plat::String nameEnd = u"contract-no-such-file.txt\". ";
+    const plat::String nameEnd = plat::String(u"contract-no-such-file.txt") + u"\". ";
     CHECK(shown.find(nameEnd) != plat::String::npos);
     CHECK(shown.back() == u'.');
 }
