@@ -98,6 +98,9 @@ TEST_CASE_FIXTURE(contract::WindowFixture, "error box: the outside part set apar
         {"a typed isolate left open is closed", u"\u2066x", true, u"\u2066x\u2069"},
         {"Hebrew letters", u"\u05E9\u05DC\u05D5\u05DD 5", true, u"\u05E9\u05DC\u05D5\u05DD 5"},
         {"Arabic letters", u"\u0633\u0644\u0627\u0645", true, u"\u0633\u0644\u0627\u0645"},
+        {"Arabic letters and a line end", u"\u0627\n", true, u"\u0627\u240A"},
+        {"a left-to-right mark", u"1\u200E2", true, u"1\u200E2"},
+        {"a right-to-left mark", u"12\u200F", true, u"12\u200F"},
         {"empty", u"", false, u""},
         {"Czech letters", u"příliš", false, u"příliš"},
         {"Arabic-Indic digits alone take their direction from around them", u"\u0661\u0662", false,
@@ -186,8 +189,10 @@ TEST_CASE_FIXTURE(contract::WindowFixture, "error box: a file that cannot be ope
     REQUIRE(boxes.size() == 1);
     const plat::String shown = unbroken(boxes[0].shown);
     CAPTURE(shown);
+    // A path of plain letters needs no isolation.
     const plat::String opening = u"Cannot open file \"";
     CHECK(shown.rfind(opening, 0) == 0);
+    CHECK(shown.find(Fsi) == plat::String::npos);
     const plat::String nameEnd = plat::String(u"contract-no-such-file.txt") + u"\". ";
     CHECK(shown.find(nameEnd) != plat::String::npos);
     CHECK(shown.back() == u'.');
