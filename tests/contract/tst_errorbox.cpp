@@ -1,7 +1,8 @@
 // The error box as a person sees it. The part of a message that came from
 // outside the program (typed text, a path) is set apart between a
-// first-strong isolate and a pop-directional isolate when it holds a
-// right-to-left letter or a direction control; in it every control
+// first-strong isolate and a pop-directional isolate where it holds a
+// right-to-left letter or a direction control (elsewhere the marks would only
+// show as boxes on systems that draw them); in it every control
 // character and line end shows as its picture; a part longer than 400
 // characters shows its start and its end around an ellipsis, 400 in all.
 // Ctrl+C copies the title and the message as built, in the classic box's
@@ -20,7 +21,7 @@ constexpr char16_t Fsi = 0x2068;
 constexpr char16_t Pdi = 0x2069;
 constexpr char16_t Ellipsis = 0x2026;
 
-// The box's own line breaks taken out: a break inside a set-apart part
+// The box's own line breaks taken out: a break inside the set-apart part
 // closes its isolate and opens it again on the next line.
 plat::String unbroken(plat::String shown)
 {
@@ -75,40 +76,43 @@ TEST_CASE_FIXTURE(contract::WindowFixture, "error box: every control character o
         const plat::String typed = plat::String(u"1") + c + u"2";
         const auto boxes = boxesForConversion(typed);
         REQUIRE(boxes.size() == 1);
-        // No control character turns text around: nothing to set apart.
         const plat::String shown = plat::String(u"''") + u"1" + picture(c) + u"2" + invalid;
         CHECK(picture(c) != c);
         CHECK(unbroken(boxes[0].shown) == shown);
     }
 }
 
-TEST_CASE_FIXTURE(contract::WindowFixture, "error box: the outside part set apart where it could turn, marks in it held inside")
+TEST_CASE_FIXTURE(contract::WindowFixture, "error box: the outside part set apart, marks in it held inside")
 {
     struct Row {
         const char *what;
         plat::String typed;
-        plat::String shownPart;
         bool setApart;
+        plat::String shownPart;
     };
     const Row rows[] = {
-        {"plain letters", u"abc", u"abc", false},
-        {"markup stays text", u"<b>5</b> &amp;", u"<b>5</b> &amp;", false},
-        {"a right-to-left override", u"\u202E12", u"\u202E12", true},
-        {"a typed isolate end cannot close the box's isolate", u"\u2069\u202E12", u"\u202E12", true},
-        {"a typed isolate left open is closed", u"\u2066x", u"\u2066x\u2069", true},
-        {"empty", u"", u"", false},
-        {"Czech letters", u"příliš", u"příliš", false},
-        {"a visible character next to a control one", u"\u00A0\x7f", u"\u00A0\u2421", false},
-        {"Hebrew letters", u"\u05E9\u05DC\u05D5\u05DD", u"\u05E9\u05DC\u05D5\u05DD", true},
-        {"Arabic letters and digits", u"\u0633\u0644\u0627\u0645 12", u"\u0633\u0644\u0627\u0645 12", true},
-        {"a right-to-left mark", u"12\u200F", u"12\u200F", true},
+        {"plain letters", u"abc", false, u"abc"},
+        {"markup stays text", u"<b>5</b> &amp;", false, u"<b>5</b> &amp;"},
+        {"a right-to-left override", u"\u202E12", true, u"\u202E12"},
+        {"a typed isolate end cannot close the box's isolate", u"\u2069\u202E12", true, u"\u202E12"},
+        {"a typed isolate left open is closed", u"\u2066x", true, u"\u2066x\u2069"},
+        {"Hebrew letters", u"\u05E9\u05DC\u05D5\u05DD 5", true, u"\u05E9\u05DC\u05D5\u05DD 5"},
+        {"Arabic letters", u"\u0633\u0644\u0627\u0645", true, u"\u0633\u0644\u0627\u0645"},
+        {"Arabic letters and a line end", u"\u0627\n", true, u"\u0627\u240A"},
+        {"a left-to-right mark", u"1\u200E2", true, u"1\u200E2"},
+        {"a right-to-left mark", u"12\u200F", true, u"12\u200F"},
+        {"empty", u"", false, u""},
+        {"Czech letters", u"příliš", false, u"příliš"},
+        {"Arabic-Indic digits alone take their direction from around them", u"\u0661\u0662", false,
+         u"\u0661\u0662"},
+        {"a visible character next to a control one", u"\u00A0\x7f", false, u"\u00A0\u2421"},
     };
     for (const Row &row : rows) {
         INFO(std::string(row.what));
         const auto boxes = boxesForConversion(row.typed);
         REQUIRE(boxes.size() == 1);
-        const plat::String part = row.setApart ? plat::String(1, Fsi) + row.shownPart + plat::String(1, Pdi)
-                                               : row.shownPart;
+        const plat::String part =
+            row.setApart ? plat::String(1, Fsi) + row.shownPart + plat::String(1, Pdi) : row.shownPart;
         CHECK(unbroken(boxes[0].shown) == u"''" + part + invalid);
     }
 }
@@ -129,7 +133,6 @@ TEST_CASE_FIXTURE(contract::WindowFixture, "error box: a long outside part shows
         const auto boxes = boxesForConversion(typed);
         REQUIRE(boxes.size() == 1);
         const plat::String shown = unbroken(boxes[0].shown);
-        // Plain letters: nothing set apart.
         const plat::String head = u"''";
         const plat::String tail = invalid;
         REQUIRE(shown.rfind(head, 0) == 0);
