@@ -573,15 +573,6 @@ def scenario_normal_run(r, program, display, data_dir):
         r.check("chart unchanged after the rejected write",
                 s.shot().region(IMAGE_LEFT, IMAGE_TOP + 20, 178, 136) == chart_before, True)
 
-        # A write by Enter on the focused write button.
-        s.set_input("45")
-        s.focus_without_click(write_button(1))
-        r.check("a press dragged off the button writes nothing", s.text_of(value_box(1)), "0")
-        s.set_input("45")
-        s.focus_without_click(write_button(1))
-        s.keys("Return")
-        r.check("Enter on the focused write button writes", s.text_of(value_box(1)), "45")
-
         # The range by keyboard. A click on the thumb does not move it.
         s.click(thumb(TRACKBAR2_TOP, 10))
         s.keys("Left", "Left", "Left")
@@ -637,6 +628,16 @@ def scenario_normal_run(r, program, display, data_dir):
         s.click(HELP_BUTTON)
         r.check("help text in Memo1", s.lines_of(MEMO1),
                 decoded_lines(os.path.join(data_dir, "StPoleNapoveda1.txt")))
+
+        # A write by Enter on the focused write button. (Last, so that the
+        # keyboard steps before it start as they always did.)
+        s.set_input("45")
+        s.focus_without_click(write_button(1))
+        r.check("a press dragged off the button writes nothing", s.text_of(value_box(1)), "0")
+        s.set_input("45")
+        s.focus_without_click(write_button(1))
+        s.keys("Return")
+        r.check("Enter on the focused write button writes", s.text_of(value_box(1)), "45")
 
         # Closing the window ends the process with exit code 0.
         s.close_window(wid)
