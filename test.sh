@@ -4,6 +4,8 @@
 #      directory (target stnoqt_check);
 #   1. build/: unit, gui, e2e (the program under its own Xvfb) and fuzz (a
 #      short libFuzzer run) through CTest;
+#      then the .deb in a dpkg database of its own: a teacher's edited
+#      data files survive an upgrade and a removal (packaging/deb-check.sh);
 #   2. valgrind memcheck on the monkey test's sessions;
 #   3. build-asan/: the unit and gui tests again under AddressSanitizer and
 #      UndefinedBehaviorSanitizer, any finding failing the test;
@@ -45,6 +47,9 @@ cmake --build "$build" -j "$jobs"
 
 stage "unit, gui, e2e and fuzz tests"
 ctest --test-dir "$build" --output-on-failure -j "$jobs" || failed+=("ctest")
+
+stage "Debian package: a teacher's edited data files"
+"$here/packaging/deb-check.sh" "$build" || failed+=("deb")
 
 if [ "${STPOLE_SKIP_VALGRIND:-0}" != 1 ]; then
     stage "valgrind memcheck"

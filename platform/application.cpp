@@ -77,6 +77,36 @@ String shortened(const String &text)
     return text.substr(0, head) + Ellipsis + text.substr(text.size() - tail);
 }
 
+bool isBidiControl(char16_t c)
+{
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E)
+        || (c >= 0x2066 && c <= 0x2069);
+}
+
+// Hebrew, Arabic and the other right-to-left scripts of the basic plane and
+// their presentation forms, less the digits and marks that take their
+// direction from what stands beside them; beyond the basic plane, the
+// right-to-left blocks 10800-10FFF and 1E800-1EFFF, told by the high
+// surrogate.
+bool isStrongRightToLeft(char16_t c)
+{
+    if (c >= 0x0590 && c <= 0x08FF)
+        return !(c >= 0x0660 && c <= 0x0669) && !(c >= 0x06F0 && c <= 0x06F9)
+            && !(c >= 0x0591 && c <= 0x05BD) && !(c >= 0x064B && c <= 0x065F);
+    return (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFE)
+        || (c >= 0xD802 && c <= 0xD803) || (c >= 0xD83A && c <= 0xD83B);
+}
+
+// Only a part that could turn the words around it needs the isolation; Wine
+// draws the two marks as boxes, so plain Czech, digits and paths go without.
+bool needsIsolation(const String &part)
+{
+    for (const char16_t c : part)
+        if (isBidiControl(c) || isStrongRightToLeft(c))
+            return true;
+    return false;
+}
+
 // Control characters and line ends as their pictures; isolates balanced, so
 // that a pop-directional isolate typed in the part cannot close the one the
 // box puts around it, nor one typed there leave it open.
@@ -84,7 +114,9 @@ String setApart(const String &part)
 {
     String shown;
     shown.reserve(part.size() + 2);
-    shown += FirstStrongIsolate;
+    const bool isolate = needsIsolation(part);
+    if (isolate)
+        shown += FirstStrongIsolate;
     std::size_t open = 0;
     for (char16_t c : part) {
         if (c < 0x20)
@@ -102,7 +134,7 @@ String setApart(const String &part)
         }
         shown += c;
     }
-    shown.append(open + 1, PopDirectionalIsolate);
+    shown.append(open + (isolate ? 1 : 0), PopDirectionalIsolate);
     return shown;
 }
 

@@ -59,8 +59,9 @@ public:
 
     // What the error box shows of a message, on every port. The outside part
     // (`outsideFrom`, `outsideLength`; npos for none) lies between a
-    // first-strong isolate and a pop-directional isolate, so that no
-    // direction mark typed in it can turn the program's own words around;
+    // first-strong isolate and a pop-directional isolate when it holds a
+    // right-to-left letter or a direction mark, so that nothing typed in it
+    // can turn the program's own words around;
     // its control characters and line ends show as their pictures, so that
     // it stays one paragraph; and a long part is cut to its start and end.
     // Without an outside part the whole message is cut that way. For

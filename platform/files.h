@@ -22,10 +22,11 @@ inline constexpr std::size_t MaxTextFileSize = std::size_t(8) * 1024 * 1024;
 // The full path is built for the message only.
 std::string readFile(const String &fileName);
 
-// Decodes bytes without a byte-order mark in the system's code page; never
-// fails. On Linux: UTF-8 when the bytes are valid UTF-8, otherwise
+// Decodes bytes in the system's code page; never fails. On Linux
 // Windows-1250, the code page Czech Windows editors save in (what the ANSI
-// code page is on a school PC set up for Czech); on Windows the ANSI code page.
+// code page is on a school PC set up for Czech); on Windows the ANSI code
+// page. The text-file rules (textfile.h) call it only for unmarked bytes that
+// are not UTF-8 holding a byte above ASCII.
 String systemCodePage(std::string_view bytes);
 
 } // namespace plat

@@ -2,6 +2,8 @@
 
 #include "platform/files.h"
 
+#include <algorithm>
+
 namespace plat {
 
 namespace {
@@ -39,6 +41,24 @@ String decodeUtf16(std::string_view bytes, bool bigEndian)
     return text;
 }
 
+// Today's Notepad saves UTF-8 without a mark. Text in a single-byte code
+// page is valid UTF-8 only by chance (every accented capital followed by one
+// of the few symbols UTF-8 takes as a continuation, never a lower-case
+// accented letter), so valid UTF-8 with at least one byte above ASCII is read
+// as UTF-8. Pure ASCII reads the same either way and goes to the code page.
+String unmarked(std::string_view bytes, CodePageDecoder systemCodePage)
+{
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii) {
+        bool valid = false;
+        String text = fromUtf8(bytes, &valid);
+        if (valid)
+            return text;
+    }
+    return systemCodePage(bytes);
+}
+
 String decodeBody(std::string_view bytes, CodePageDecoder systemCodePage)
 {
     Encoding encoding = Encoding::SystemCodePage;
@@ -60,7 +80,7 @@ String decodeBody(std::string_view bytes, CodePageDecoder systemCodePage)
     String text;
     switch (encoding) {
     case Encoding::SystemCodePage:
-        text = systemCodePage(bytes);
+        text = unmarked(bytes, systemCodePage);
         break;
     case Encoding::Utf8:
         text = fromUtf8(bytes);

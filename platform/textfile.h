@@ -7,8 +7,10 @@
 namespace plat {
 
 // Decodes a text file's bytes: the byte-order mark chooses UTF-8, UTF-16 LE
-// or UTF-16 BE, otherwise the system code page (systemCodePage, from
-// platform/files.h); invalid sequences become U+FFFD. CR LF, LF and CR each
+// or UTF-16 BE; without a mark, valid UTF-8 holding at least one byte above
+// ASCII is UTF-8 and anything else is in the system code page
+// (systemCodePage, from platform/files.h); invalid sequences after a mark
+// become U+FFFD. CR LF, LF and CR each
 // become one line feed; a line end at the very end stays part of the text.
 // The text ends at a NUL character.
 String decodeText(std::string_view bytes);

@@ -33,10 +33,11 @@ void Timer::setEnabled(bool on)
     update();
 }
 
+// A new handler leaves a running countdown alone: binding one again and
+// again must not keep the timer from ever ticking.
 void Timer::setOnTimer(NotifyEvent handler)
 {
     onTimer_ = std::move(handler);
-    stop();
     update();
 }
 

@@ -22,7 +22,8 @@ public:
     void setInterval(int ms);
     bool enabled() const;
     void setEnabled(bool on);
-    // Binding a handler starts a fresh countdown (if enabled).
+    // Binding the first handler starts the countdown (if enabled); a new
+    // handler for a running timer keeps its countdown.
     void setOnTimer(NotifyEvent handler);
     // Whether a countdown runs now.
     bool counting() const { return counting_; }

@@ -23,7 +23,18 @@ launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" "${launcher[@]}" >/dev/null
-cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target stpole
+cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target stpole stpole_datafiles
+
+# A data file the installer does not know as shipped would count as a
+# teacher's own on the next update and never be replaced.
+shipped="$here/shipped-data.sha256"
+for data in StPoleInstr.txt StPoleNapoveda1.txt; do
+    sum="$(sha256sum "$root/data/$data" | cut -d' ' -f1)"
+    if ! grep -q "^$sum  $data\$" "$shipped"; then
+        echo "data/$data is not in $shipped; add the line: $sum  $data" >&2
+        exit 1
+    fi
+done
 
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
 dist="$build/dist"
@@ -39,6 +50,7 @@ cp "$build/app/stpole.exe" "$root/data/StPoleInstr.txt" "$root/data/StPoleNapove
 
 cp "$build/packaging/windows/stpole.ico" "$build/dist-stage/stpole.ico"
 makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DICON="$build/dist-stage/stpole.ico" \
+    -DJUDGE="$build/packaging/windows/stpole_datafiles.exe" -DSHIPPED="$shipped" \
     -DOUTFILE="$dist/stpole-setup.exe" "$here/stpole.nsi"
 
 ls -l "$dist"

@@ -24,6 +24,12 @@ ManifestDPIAware true
 !ifndef ICON
   !error "ICON is not defined"
 !endif
+!ifndef JUDGE
+  !error "JUDGE (stpole_datafiles.exe) is not defined"
+!endif
+!ifndef SHIPPED
+  !error "SHIPPED (shipped-data.sha256) is not defined"
+!endif
 !ifndef OUTFILE
   !define OUTFILE "stpole-setup.exe"
 !endif
@@ -45,6 +51,7 @@ VIAddVersionKey /LANG=1029 "CompanyName" "stpole"
 VIAddVersionKey /LANG=1029 "LegalCopyright" "stpole"
 
 !include "MUI2.nsh"
+!include "LogicLib.nsh"
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
@@ -58,12 +65,56 @@ VIAddVersionKey /LANG=1029 "LegalCopyright" "stpole"
 !insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Czech"
 
+; A teacher edits the data files. Exit code of the judge (datafiles.cpp)
+; in $0: 0 the file is a version a release shipped, 1 it is not, 2 it
+; cannot be read (missing), anything else the judge did not run.
+!macro JudgeDataFile PATH
+  nsExec::Exec '"$PLUGINSDIR\datafiles.exe" "${PATH}" "$PLUGINSDIR\shipped-data.sha256"'
+  Pop $0
+!macroend
+
+; Written where it is missing or still as shipped; an edited one stays, and
+; this release's version goes beside it under a name that says so.
+!macro InstallDataFile STEM
+  !insertmacro JudgeDataFile "$INSTDIR\${STEM}.txt"
+  ${If} $0 == 0
+  ${OrIfNot} ${FileExists} "$INSTDIR\${STEM}.txt"
+    File "/oname=$INSTDIR\${STEM}.txt" "${STAGE}\${STEM}.txt"
+  ${Else}
+    File "/oname=$INSTDIR\${STEM} (dodaná verze ${VERSION}).txt" "${STAGE}\${STEM}.txt"
+  ${EndIf}
+!macroend
+
+; Removed only when unchanged, with the shipped copies set beside edited ones.
+!macro RemoveDataFile STEM
+  !insertmacro JudgeDataFile "$INSTDIR\${STEM}.txt"
+  ${If} $0 == 0
+    Delete "$INSTDIR\${STEM}.txt"
+  ${EndIf}
+  FindFirst $1 $2 "$INSTDIR\${STEM} (dodaná verze *).txt"
+  ${DoWhile} $2 != ""
+    !insertmacro JudgeDataFile "$INSTDIR\$2"
+    ${If} $0 == 0
+      Delete "$INSTDIR\$2"
+    ${EndIf}
+    FindNext $1 $2
+  ${Loop}
+  FindClose $1
+!macroend
+
+!macro UnpackJudge
+  InitPluginsDir
+  File "/oname=$PLUGINSDIR\datafiles.exe" "${JUDGE}"
+  File "/oname=$PLUGINSDIR\shipped-data.sha256" "${SHIPPED}"
+!macroend
+
 Section "stpole"
   SetShellVarContext current
   SetOutPath "$INSTDIR"
   File "${STAGE}\stpole.exe"
-  File "${STAGE}\StPoleInstr.txt"
-  File "${STAGE}\StPoleNapoveda1.txt"
+  !insertmacro UnpackJudge
+  !insertmacro InstallDataFile "StPoleInstr"
+  !insertmacro InstallDataFile "StPoleNapoveda1"
   WriteUninstaller "$INSTDIR\uninstall.exe"
 
   ; The working folder of a shortcut is the output path in force when it is
@@ -88,11 +139,12 @@ Section "Uninstall"
   SetShellVarContext current
   Delete "$SMPROGRAMS\${PRODUCT}.lnk"
   Delete "$DESKTOP\${PRODUCT}.lnk"
-  ; Only the files this installer put there: a folder the user filled
-  ; with files of their own is left with them.
+  ; Only the files this installer put there, and the data files only as
+  ; shipped: a teacher's edited ones, and the folder holding them, stay.
+  !insertmacro UnpackJudge
   Delete "$INSTDIR\stpole.exe"
-  Delete "$INSTDIR\StPoleInstr.txt"
-  Delete "$INSTDIR\StPoleNapoveda1.txt"
+  !insertmacro RemoveDataFile "StPoleInstr"
+  !insertmacro RemoveDataFile "StPoleNapoveda1"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   DeleteRegKey HKCU "${UNINSTALL_KEY}"

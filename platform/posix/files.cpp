@@ -163,9 +163,7 @@ std::string readFile(const String &fileName)
 
 String systemCodePage(std::string_view bytes)
 {
-    bool valid = false;
-    String text = fromUtf8(bytes, &valid);
-    return valid ? text : decodeWindows1250(bytes);
+    return decodeWindows1250(bytes);
 }
 
 } // namespace plat

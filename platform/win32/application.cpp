@@ -220,7 +220,11 @@ void Application::showErrorBox(const String &title, const String &message, std::
     OpenBox box{title, message, openBox};
     openBox = &box;
     HHOOK hook = SetWindowsHookExW(WH_MSGFILTER, boxKeys, nullptr, GetCurrentThreadId());
-    MessageBoxW(owner, wide(boxShownText(message, outsideFrom, outsideLength)).c_str(), wide(title).c_str(), flags);
+    // Named in full: inside Application the unqualified name is
+    // Application::boxShownText, which breaks no lines, and one long word
+    // then made the box wider than the screen.
+    MessageBoxW(owner, wide(win32::boxShownText(message, outsideFrom, outsideLength)).c_str(),
+                wide(title).c_str(), flags);
     if (hook)
         UnhookWindowsHookEx(hook);
     openBox = box.outer;

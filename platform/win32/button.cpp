@@ -11,6 +11,19 @@ namespace {
 
 struct ButtonImpl : Control::Impl {
     using Impl::Impl;
+    // Enter presses the focused button, as Space does (the system's button
+    // knows only Space); a held Enter repeats its key-down, which presses
+    // nothing more.
+    bool message(UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result) override
+    {
+        if (wParam != VK_RETURN || (message != WM_KEYDOWN && message != WM_CHAR))
+            return false;
+        const bool repeated = (lParam & (LPARAM(1) << 30)) != 0;
+        if (message == WM_KEYDOWN && !repeated)
+            command(BN_CLICKED);
+        result = 0;
+        return true;
+    }
     void command(WORD code) override
     {
         if (code != BN_CLICKED)

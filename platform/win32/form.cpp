@@ -221,14 +221,27 @@ void appendTabChain(const std::vector<Control::Impl *> &controls, std::vector<HW
     }
 }
 
+bool holdsAny(const Control::Impl *impl, const std::vector<Control::Impl *> &order)
+{
+    if (std::find(order.begin(), order.end(), impl) != order.end())
+        return true;
+    for (const Control::Impl *child : impl->children)
+        if (holdsAny(child, order))
+            return true;
+    return false;
+}
+
 std::vector<HWND> tabChain(FormImpl *form)
 {
     std::vector<Control::Impl *> order;
     for (Control *control : form->tabOrder)
         if (control && control->impl())
             order.push_back(control->impl());
+    // A container whose controls the list names already is no control left
+    // out: appending it would visit its controls a second time.
+    const std::vector<Control::Impl *> listed = order;
     for (Control::Impl *child : form->children)
-        if (std::find(order.begin(), order.end(), child) == order.end())
+        if (!holdsAny(child, listed))
             order.push_back(child);
     std::vector<HWND> chain;
     appendTabChain(order, chain);

@@ -320,6 +320,14 @@ class Session:
         self.xdotool("mousemove", str(x), str(y), "click", "1")
         self.settle()
 
+    def focus_without_click(self, point):
+        """Gives a button the focus with a press that is dragged off it before
+        the release, which presses nothing."""
+        x, y = point[0] + self.origin[0], point[1] + self.origin[1]
+        self.xdotool("mousemove", str(x), str(y), "mousedown", "1")
+        self.xdotool("mousemove", str(x - 80), str(y), "mouseup", "1")
+        self.settle()
+
     def keys(self, *names):
         self.xdotool("key", "--delay", "30", *names)
         self.settle()
@@ -564,6 +572,15 @@ def scenario_normal_run(r, program, display, data_dir):
         r.check("Edit14 keeps the rejected text", s.text_of(INPUT_BOX), "abc")
         r.check("chart unchanged after the rejected write",
                 s.shot().region(IMAGE_LEFT, IMAGE_TOP + 20, 178, 136) == chart_before, True)
+
+        # A write by Enter on the focused write button.
+        s.set_input("45")
+        s.focus_without_click(write_button(1))
+        r.check("a press dragged off the button writes nothing", s.text_of(value_box(1)), "0")
+        s.set_input("45")
+        s.focus_without_click(write_button(1))
+        s.keys("Return")
+        r.check("Enter on the focused write button writes", s.text_of(value_box(1)), "45")
 
         # The range by keyboard. A click on the thumb does not move it.
         s.click(thumb(TRACKBAR2_TOP, 10))

@@ -76,6 +76,8 @@ private slots:
     void secondWriteDoesNotPostponeTimer1();
     void chartRedrawnAtOnce_data();
     void chartRedrawnAtOnce();
+    void writeIntoTheRangesLastCell_data();
+    void writeIntoTheRangesLastCell();
 };
 
 void TestOperations::writeCell_data()
@@ -337,6 +339,39 @@ void TestOperations::chartRedrawnAtOnce()
     DrawBarChart();
     QCOMPARE(shown, widget(form->Image1)->bitmap());
     QVERIFY(shown != before);
+}
+
+void TestOperations::writeIntoTheRangesLastCell_data()
+{
+    QTest::addColumn<int>("L");
+    QTest::addColumn<int>("U");
+    QTest::newRow("whole array, cell 10") << 0 << 10;
+    QTest::newRow("3..5, cell 5") << 3 << 5;
+}
+
+// The chart is not drawn again when it would come out the same; a new value
+// in the range's last cell makes it differ, in its bar and in its words.
+void TestOperations::writeIntoTheRangesLastCell()
+{
+    QFETCH(int, L);
+    QFETCH(int, U);
+    GuiFixture f;
+    TForm1 *form = f.form();
+    form->Timer2->setEnabled(false);
+    setRange(form, L, U);
+    setCells(Numbered);
+    DrawBarChart();
+    const QImage before = widget(form->Image1)->bitmap();
+    typeInput(form, QStringLiteral("90"));
+
+    click(form->writeButton(U));
+    QVERIFY(f.errors.isEmpty());
+    QCOMPARE(Unit1::vars.Pole[U], 90);
+    QVERIFY(widget(form->Image1)->bitmap() != before);
+    QStringList words;
+    for (int k = L; k <= U; ++k)
+        words << QStringLiteral("Pole[%1] = %2").arg(k).arg(k == U ? 90 : Numbered[std::size_t(k)]);
+    QCOMPARE(q(form->Image1->description()), words.join(QStringLiteral(", ")));
 }
 
 QTEST_MAIN(TestOperations)

@@ -201,8 +201,9 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// What the box shows around the part that came from outside: first-strong
-// isolate before it, pop-directional isolate after it.
+// What the box shows around a part from outside that holds a right-to-left
+// letter or a direction mark: first-strong isolate before it,
+// pop-directional isolate after it.
 QString isolated(const QString &outside)
 {
     return u'\u2068' + outside + u'\u2069';
@@ -248,24 +249,28 @@ void TestPlatform::errorBoxShowsPlainText_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("image of /dev/zero") << u"<img src=/dev/zero>"_s << u"<img src=/dev/zero>"_s;
-    QTest::newRow("image of a FIFO") << u"<img src=FIFO>"_s << u"<img src=FIFO>"_s;
+    QTest::addColumn<bool>("setApart");
+    QTest::newRow("image of /dev/zero") << u"<img src=/dev/zero>"_s << u"<img src=/dev/zero>"_s << false;
+    QTest::newRow("image of a FIFO") << u"<img src=FIFO>"_s << u"<img src=FIFO>"_s << false;
     QTest::newRow("sixteen nested tables") << u"<table><tr><td>"_s.repeated(16)
-                                           << u"<table><tr><td>"_s.repeated(16);
-    QTest::newRow("bold") << u"<b>5</b>"_s << u"<b>5</b>"_s;
-    QTest::newRow("entity") << u"1&lt;2"_s << u"1&lt;2"_s;
-    QTest::newRow("line break tag") << u"<br>7"_s << u"<br>7"_s;
-    QTest::newRow("right-to-left override") << u"\u202E12"_s << u"\u202E12"_s;
+                                           << u"<table><tr><td>"_s.repeated(16) << false;
+    QTest::newRow("bold") << u"<b>5</b>"_s << u"<b>5</b>"_s << false;
+    QTest::newRow("entity") << u"1&lt;2"_s << u"1&lt;2"_s << false;
+    QTest::newRow("line break tag") << u"<br>7"_s << u"<br>7"_s << false;
+    QTest::newRow("plain Czech") << u"dvanáct"_s << u"dvanáct"_s << false;
+    QTest::newRow("right-to-left override") << u"\u202E12"_s << u"\u202E12"_s << true;
+    QTest::newRow("Hebrew") << u"\u05E9\u05DC\u05D5\u05DD 12"_s << u"\u05E9\u05DC\u05D5\u05DD 12"_s << true;
     // A typed pop-directional isolate would end the box's isolate early.
-    QTest::newRow("isolate closed, then override") << u"\u2069\u202E12"_s << u"\u202E12"_s;
-    QTest::newRow("isolate left open") << u"\u2067\u202E12"_s << u"\u2067\u202E12\u2069"_s;
-    QTest::newRow("tab and line end") << u"1\t2\r\n3"_s << u"1\u24092\u240D\u240A3"_s;
+    QTest::newRow("isolate closed, then override") << u"\u2069\u202E12"_s << u"\u202E12"_s << true;
+    QTest::newRow("isolate left open") << u"\u2067\u202E12"_s << u"\u2067\u202E12\u2069"_s << true;
+    QTest::newRow("tab and line end") << u"1\t2\r\n3"_s << u"1\u24092\u240D\u240A3"_s << false;
 }
 
 void TestPlatform::errorBoxShowsPlainText()
 {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
+    QFETCH(bool, setApart);
     QTemporaryDir dir;
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));
@@ -277,7 +282,8 @@ void TestPlatform::errorBoxShowsPlainText()
     box->show();
     QVERIFY(QTest::qWaitForWindowExposed(box.get()));
     QCOMPARE(box->textFormat(), Qt::PlainText);
-    QCOMPARE(shownLabel(*box), u"''"_s + isolated(shown) + u"'' is not a valid integer value."_s);
+    QCOMPARE(shownLabel(*box),
+             u"''"_s + (setApart ? isolated(shown) : shown) + u"'' is not a valid integer value."_s);
     // The copy carries the message as built, without the isolating marks.
     QCOMPARE(copiedFrom(box.get()), copyFrame(u"''"_s + typed + u"'' is not a valid integer value."_s));
 }
@@ -301,8 +307,8 @@ void TestPlatform::errorBoxStaysOnScreen()
     QVERIFY(ok && ok->isVisible());
     QVERIFY(QRect(QPoint(0, 0), box->size()).contains(ok->geometry()));
     const QString shown = shownLabel(*box);
-    QVERIFY(shown.startsWith(u"''\u2068začátek slovo1"_s));
-    QVERIFY(shown.endsWith(u" konec\u2069'' is not a valid integer value."_s));
+    QVERIFY(shown.startsWith(u"''začátek slovo1"_s));
+    QVERIFY(shown.endsWith(u" konec'' is not a valid integer value."_s));
     QVERIFY(std::size_t(shown.size()) <= plat::Application::ShownOutsideChars + 40);
     QCOMPARE(copiedFrom(box.get()), copyFrame(u"''"_s + typed + u"'' is not a valid integer value."_s));
 }
@@ -325,7 +331,8 @@ void TestPlatform::fileErrorBoxShowsFolderAsText()
                                qsizetype(e.outsideFrom()), qsizetype(e.outsideLength()));
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
-        QCOMPARE(shownLabel(box), u"Cannot open file \""_s + isolated(path) + u"\". No such file or directory."_s);
+        // A path of plain letters and markup needs no isolation.
+        QCOMPARE(shownLabel(box), u"Cannot open file \""_s + path + u"\". No such file or directory."_s);
         QCOMPARE(copiedFrom(&box),
                  copyFrame(u"Cannot open file \""_s + path + u"\". No such file or directory."_s));
     }

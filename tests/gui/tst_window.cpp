@@ -1,6 +1,7 @@
 // Start-up of the real window: the normal start's end state, the layout of
 // every control, and the design layout left by a missing instructions file.
 #include "support/guifixture.h"
+#include "support/taborder.h"
 
 #include "listing/listings.h"
 #include "platform/application.h"
@@ -74,6 +75,8 @@ private slots:
     void wrappedLabelsAndHints();
     void componentsInDeclaredOrder();
     void tabOrder();
+    void tabCycle_data();
+    void tabCycle();
     void missingInstructionsShowsErrorBeforeWindow();
     void designLayoutAfterFailure_data();
     void designLayoutAfterFailure();
@@ -270,6 +273,39 @@ void TestWindow::tabOrder()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), expected[n]->objectName());
     }
+}
+
+// Every step of the whole cycle, both ways, from the list the Windows test
+// shares.
+void TestWindow::tabCycle_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<bool>("backwards");
+    QTest::addColumn<QString>("to");
+    const int n = testing::DesignTabCount;
+    for (int k = 0; k < n; ++k) {
+        const QString from = QString::fromLatin1(testing::DesignTabOrder[k]);
+        const QString next = QString::fromLatin1(testing::DesignTabOrder[(k + 1) % n]);
+        const QString previous = QString::fromLatin1(testing::DesignTabOrder[(k + n - 1) % n]);
+        QTest::addRow("Tab from %s", qPrintable(from)) << from << false << next;
+        QTest::addRow("Shift+Tab from %s", qPrintable(from)) << from << true << previous;
+    }
+}
+
+void TestWindow::tabCycle()
+{
+    QFETCH(QString, from);
+    QFETCH(bool, backwards);
+    QFETCH(QString, to);
+    GuiFixture f;
+    widget(f.form())->activateWindow();
+    QWidget *start = widgetNamed(f.form(), from);
+    start->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), start);
+    QTest::keyClick(start, backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                    backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    QVERIFY(QApplication::focusWidget());
+    QCOMPARE(QApplication::focusWidget()->objectName(), to);
 }
 
 void TestWindow::missingInstructionsShowsErrorBeforeWindow()

@@ -199,6 +199,52 @@ TEST_CASE("decodes lines")
     }
 }
 
+namespace {
+
+// A code page that cannot be mistaken for any decoding: each byte as "<hex>".
+std::u16string markedCodePage(std::string_view bytes)
+{
+    static const char16_t digits[] = u"0123456789ABCDEF";
+    std::u16string text;
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        text += {u'<', digits[b >> 4], digits[b & 15], u'>'};
+    }
+    return text;
+}
+
+} // namespace
+
+// Which bytes without a mark are UTF-8 and which go to the system's code
+// page, whatever that code page is.
+TEST_CASE("unmarked bytes: UTF-8 only when valid and not plain ASCII")
+{
+    struct Row {
+        const char *name;
+        std::string bytes;
+        std::u16string text;
+    };
+    const Row rows[] = {
+        // "Příliš" as Notepad saves it today.
+        {"Czech in UTF-8 without a mark", "P\xC5\x99\xC3\xADli\xC5\xA1", u"Příliš"},
+        {"the same in Windows-1250", "P\xF8\xEDli\x9A", u"<50><F8><ED><6C><69><9A>"},
+        {"pure ASCII goes to the code page", "Pole", u"<50><6F><6C><65>"},
+        {"one bad sequence sends all of it to the code page", "\xC5\x99\xC5",
+         u"<C5><99><C5>"},
+        // "ÚŽAS" in Windows-1250 is DA 8E 41 53, which is also valid UTF-8
+        // (U+068E then "AS"): read as UTF-8. Only accented capitals followed
+        // by a symbol from 80-BF make such a text; one lower-case accented
+        // letter (E0-FF, or 9A, 9D, 9E alone) breaks it.
+        {"Windows-1250 that happens to be valid UTF-8", "\xDA\x8E" "AS", u"\u068E" "AS"},
+        {"a surrogate written as UTF-8 is not valid", "\xED\xA0\x80", u"<ED><A0><80>"},
+        {"NUL ends the text before the choice", "a\0\xF8"s, u"<61>"},
+    };
+    for (const Row &row : rows) {
+        CAPTURE(row.name);
+        CHECK(plat::decodeText(row.bytes, &markedCodePage) == row.text);
+    }
+}
+
 TEST_CASE("loads relative to the working directory")
 {
     WorkingDirectory tmp;

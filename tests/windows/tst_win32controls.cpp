@@ -3,6 +3,7 @@
 // native control's own notifications), the memo's lines, the edit box and
 // the label's word wrap. Runs under Wine in an X server of its own.
 #include "platform/application.h"
+#include "platform/button.h"
 #include "platform/edit.h"
 #include "platform/form.h"
 #include "platform/label.h"
@@ -18,6 +19,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -223,6 +225,51 @@ TEST_CASE_FIXTURE(WindowFixture, "memo: a listing shown over another keeps the t
             CHECK(from == 0);
             CHECK(to == 0);
         }
+    }
+}
+
+// Keys as the system delivers them to the focused button: the key-down
+// message with its repeat bit (set while a key is held), the character, the
+// key-up.
+TEST_CASE_FIXTURE(WindowFixture, "button: Enter and Space press it, a held Enter only once")
+{
+    auto *button = new plat::Button(&form);
+    button->setBounds({10, 10, 80, 25});
+    int pressed = 0;
+    button->onClick = [&](plat::Component *) { ++pressed; };
+    HWND window = button->impl()->hwnd;
+    SetFocus(window);
+    const LPARAM first = 1;
+    const LPARAM held = first | (LPARAM(1) << 30);
+    const LPARAM up = first | (LPARAM(1) << 30) | (LPARAM(1) << 31);
+    const auto key = [&](UINT message, WPARAM code, LPARAM bits) {
+        SendMessageW(window, message, code, bits);
+    };
+    struct Row {
+        const char *name;
+        std::vector<std::tuple<UINT, WPARAM, LPARAM>> keys;
+        int presses;
+    };
+    const std::vector<Row> rows = {
+        {"Enter", {{WM_KEYDOWN, VK_RETURN, first}, {WM_CHAR, VK_RETURN, first}, {WM_KEYUP, VK_RETURN, up}},
+         1},
+        {"Enter held down",
+         {{WM_KEYDOWN, VK_RETURN, first}, {WM_CHAR, VK_RETURN, first}, {WM_KEYDOWN, VK_RETURN, held},
+          {WM_CHAR, VK_RETURN, held}, {WM_KEYDOWN, VK_RETURN, held}, {WM_KEYUP, VK_RETURN, up}},
+         1},
+        {"Enter twice",
+         {{WM_KEYDOWN, VK_RETURN, first}, {WM_KEYUP, VK_RETURN, up}, {WM_KEYDOWN, VK_RETURN, first},
+          {WM_KEYUP, VK_RETURN, up}},
+         2},
+        {"Space", {{WM_KEYDOWN, VK_SPACE, first}, {WM_CHAR, u' ', first}, {WM_KEYUP, VK_SPACE, up}}, 1},
+        {"a letter", {{WM_KEYDOWN, 'A', first}, {WM_CHAR, u'a', first}, {WM_KEYUP, 'A', up}}, 0},
+    };
+    for (const Row &row : rows) {
+        CAPTURE(row.name);
+        pressed = 0;
+        for (const auto &[message, code, bits] : row.keys)
+            key(message, code, bits);
+        CHECK(pressed == row.presses);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -84,6 +85,22 @@ OpenFailure failureOf(const char16_t *name)
         return {m.substr(head.size(), close - head.size()), m.substr(close + 3)};
     }
     return {u"", u"(opened)"};
+}
+
+// What the system says for an error code, without the trailing full stop,
+// blanks and line breaks, or the program's stand-in where it has no words.
+std::u16string systemWording(DWORD code)
+{
+    wchar_t text[1024] = {};
+    DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                  nullptr, code, 0, text, 1024, nullptr);
+    while (length > 0
+           && (text[length - 1] == L'.' || text[length - 1] == L' ' || text[length - 1] == L'\r'
+               || text[length - 1] == L'\n'))
+        --length;
+    if (length == 0)
+        return u"System error " + plat::toString(static_cast<int>(code));
+    return std::u16string(reinterpret_cast<const char16_t *>(text), length);
 }
 
 // The reason as the box is to show it: the system's own, without the
@@ -164,15 +181,21 @@ TEST_CASE("files that fail, with the full path and the system's reason")
         // Closed again, the same file reads.
         CHECK(plat::readFile(u"data.txt") == "busy");
     }
-    SUBCASE("a pipe, which is no file on disk: refused at once")
+    SUBCASE("a pipe, which is no file on disk: refused at once, in the system's words")
     {
         HANDLE pipe = CreateNamedPipeW(L"\\\\.\\pipe\\stpole-files", PIPE_ACCESS_OUTBOUND,
                                        PIPE_TYPE_BYTE | PIPE_WAIT, 1, 4096, 4096, 0, nullptr);
         REQUIRE(pipe != INVALID_HANDLE_VALUE);
         const OpenFailure failure = failureOf(u"\\\\.\\pipe\\stpole-files");
         CloseHandle(pipe);
-        checkReason(failure.reason);
-        CHECK(failure.reason != failureOf(u"data.txt").reason);
+        CHECK(failure.path == u"\\\\.\\pipe\\stpole-files");
+        CHECK(failure.reason == systemWording(ERROR_CANT_ACCESS_FILE));
+    }
+    SUBCASE("a device, which never ends: refused at once, in the system's words")
+    {
+        const OpenFailure failure = failureOf(u"\\\\.\\NUL");
+        CHECK(failure.path == u"\\\\.\\NUL");
+        CHECK(failure.reason == systemWording(ERROR_CANT_ACCESS_FILE));
     }
     SUBCASE("one byte over the size limit")
     {
@@ -221,4 +244,60 @@ TEST_CASE("a data file without a mark shows in the ANSI code page, lines split")
     writeBytes(L"data.txt", "one\r\ntwo\nthree\rfour");
     CHECK(plat::loadTextFileLines(u"data.txt")
           == plat::StringList{u"one", u"two", u"three", u"four"});
+}
+
+// Notepad saves UTF-8 without a mark; older editors save in the code page.
+TEST_CASE("a data file without a mark: UTF-8 when it is, otherwise the ANSI code page")
+{
+    const WorkingFolder folder;
+    const std::u16string czech = u"Příliš žluťoučký kůň";
+    const std::string czech1250 = "P\xF8\xEDli\x9A \x9Elu\x9Dou\xE8k\xFD k\xF9\xF2";
+    // Windows' own conversions are the oracle for what a code page holds.
+    const auto fromCodePage = [](UINT codePage, const std::string &bytes) {
+        const int n = MultiByteToWideChar(codePage, 0, bytes.data(), static_cast<int>(bytes.size()),
+                                          nullptr, 0);
+        std::wstring text(static_cast<std::size_t>(n), L'\0');
+        MultiByteToWideChar(codePage, 0, bytes.data(), static_cast<int>(bytes.size()), text.data(), n);
+        return std::u16string(text.begin(), text.end());
+    };
+    // A text with letters beyond ASCII that the machine's code page has.
+    std::u16string local;
+    std::string localBytes;
+    for (const std::u16string &sample : {czech, std::u16string(u"café déjà vu"),
+                                        std::u16string(u"Привет мир"), std::u16string(u"Γειά σου")}) {
+        const std::wstring wide(sample.begin(), sample.end());
+        BOOL lossy = FALSE;
+        const int n = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(),
+                                          static_cast<int>(wide.size()), nullptr, 0, nullptr, &lossy);
+        std::string bytes(static_cast<std::size_t>(n), '\0');
+        WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), static_cast<int>(wide.size()),
+                            bytes.data(), n, nullptr, &lossy);
+        if (!lossy) {
+            local = sample;
+            localBytes = bytes;
+            break;
+        }
+    }
+    struct Row {
+        const char *name;
+        std::string bytes;
+        std::u16string text;
+    };
+    std::vector<Row> rows = {
+        {"Czech in UTF-8 without a mark", plat::toUtf8(czech), czech},
+        {"Czech in Windows-1250, in the ANSI code page", czech1250, fromCodePage(CP_ACP, czech1250)},
+        {"pure ASCII", "Pole a index", u"Pole a index"},
+        // DA 8E 41 53 is "ÚŽAS" in Windows-1250 and valid UTF-8 too.
+        {"Windows-1250 that happens to be valid UTF-8", "\xDA\x8E" "AS", u"\u068E" "AS"},
+    };
+    if (!local.empty())
+        rows.push_back({"the machine's code page", localBytes, local});
+    MESSAGE("ANSI code page " << GetACP());
+    if (GetACP() == 1250)
+        CHECK(fromCodePage(CP_ACP, czech1250) == czech);
+    for (const Row &row : rows) {
+        CAPTURE(row.name);
+        writeBytes(L"data.txt", row.bytes);
+        CHECK(plat::loadTextFileLines(u"data.txt") == plat::StringList{row.text});
+    }
 }

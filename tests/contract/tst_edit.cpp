@@ -1,0 +1,101 @@
+// The edit box: a text set from code that is already there is left alone
+// (the caret stays where the user left it), a new one shows from its first
+// character; typed text goes in at the caret; a paste ends at its first line
+// break.
+#include "contract/fixture.h"
+
+#include <doctest/doctest.h>
+
+using contract::Key;
+
+namespace {
+
+struct EditFixture : contract::WindowFixture {
+    EditFixture() { edit->setBounds(plat::Rect{10, 10, 60, 21}); }
+    plat::Edit *edit = new plat::Edit(&form);
+};
+
+} // namespace
+
+TEST_CASE_FIXTURE(EditFixture, "edit box: a text from code, unchanged or new")
+{
+    const plat::String longNumber(60, u'7');
+    struct Row {
+        const char *what;
+        plat::String before;
+        plat::String set;
+        bool caretStays;
+    };
+    const Row rows[] = {
+        {"the same short text: left alone", u"12345", u"12345", true},
+        {"the same long text: left alone", longNumber, longNumber, true},
+        {"a new short text", u"12345", u"54321", false},
+        {"a new long text shows from its start", longNumber, longNumber + u"8", false},
+        {"a shorter text", u"12345", u"1", false},
+        {"emptied", u"12345", u"", false},
+    };
+    for (const Row &row : rows) {
+        INFO(std::string(row.what));
+        edit->setText(row.before);
+        contract::press(*edit, Key::End);
+        contract::settle();
+        const int caretBefore = contract::caret(*edit);
+        const int firstBefore = contract::firstShownChar(*edit);
+        CHECK(caretBefore == int(row.before.size()));
+        edit->setText(row.set);
+        contract::settle();
+        CHECK(edit->text() == row.set);
+        if (row.caretStays) {
+            CHECK(contract::caret(*edit) == caretBefore);
+            CHECK(contract::firstShownChar(*edit) == firstBefore);
+        } else {
+            CHECK(contract::caret(*edit) == 0);
+            CHECK(contract::firstShownChar(*edit) == 0);
+        }
+    }
+    // A long text at its end does not show its start: the rows above
+    // would prove nothing without it.
+    edit->setText(longNumber);
+    contract::press(*edit, Key::End);
+    CHECK(contract::firstShownChar(*edit) > 0);
+}
+
+TEST_CASE_FIXTURE(EditFixture, "edit box: typed and pasted text")
+{
+    const char16_t nel = 0x85;
+    const char16_t lineSeparator = 0x2028;
+    const char16_t paragraphSeparator = 0x2029;
+    struct Row {
+        const char *what;
+        plat::String before;
+        bool paste;
+        plat::String input;
+        plat::String after;
+    };
+    const Row rows[] = {
+        {"typed digits", u"", false, u"42", u"42"},
+        {"typed after the text", u"1", false, u"-7", u"1-7"},
+        {"a plain paste", u"", true, u"123", u"123"},
+        {"a paste after the text", u"9", true, u"88", u"988"},
+        {"ends at LF", u"", true, u"12\n34", u"12"},
+        {"ends at CR", u"", true, u"12\r34", u"12"},
+        {"ends at CR LF", u"", true, u"12\r\n34", u"12"},
+        {"ends at NEL", u"", true, plat::String(u"12") + nel + u"34", u"12"},
+        {"ends at the line separator", u"", true, plat::String(u"12") + lineSeparator + u"34", u"12"},
+        {"ends at the paragraph separator", u"", true, plat::String(u"12") + paragraphSeparator + u"34", u"12"},
+        {"a paste that is only a line break", u"5", true, u"\n", u"5"},
+        {"a tab is not a line break", u"", true, u"1\t2", u"1\t2"},
+        {"DEL is not a line break", u"", true, u"1\x7f" u"2", u"1\x7f" u"2"},
+    };
+    for (const Row &row : rows) {
+        INFO(std::string(row.what));
+        edit->setText(row.before);
+        contract::press(*edit, Key::End);
+        if (row.paste)
+            contract::paste(*edit, row.input);
+        else
+            contract::type(*edit, row.input);
+        contract::settle();
+        CHECK(edit->text() == row.after);
+    }
+}

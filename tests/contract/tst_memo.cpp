@@ -1,0 +1,157 @@
+// The memo's lines: set, appended, shown over other lines, loaded from a
+// file with or without a final line end, and a file that cannot be opened.
+#include "contract/fixture.h"
+
+#include "platform/errors.h"
+
+#include <doctest/doctest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+struct MemoFixture : contract::WindowFixture {
+    MemoFixture() { memo->setBounds(plat::Rect{10, 10, 300, 200}); }
+    plat::Memo *memo = new plat::Memo(&form);
+};
+
+plat::String joined(const plat::StringList &lines)
+{
+    plat::String text;
+    for (std::size_t n = 0; n < lines.size(); ++n)
+        text += (n ? u"\n" : u"") + lines[n];
+    return text;
+}
+
+// A file in the working folder for the length of one row.
+struct ScratchFile {
+    ScratchFile(const std::string &name, const std::string &bytes) : path(name)
+    {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    ~ScratchFile() { std::filesystem::remove(path); }
+    std::filesystem::path path;
+};
+
+} // namespace
+
+TEST_CASE_FIXTURE(MemoFixture, "memo: lines set, added and shown")
+{
+    using plat::StringList;
+    struct Row {
+        const char *what;
+        StringList set;
+        StringList added;
+        StringList after;
+    };
+    const Row rows[] = {
+        {"one line", {u"a"}, {}, {u"a"}},
+        {"lines", {u"a", u"b", u"c"}, {}, {u"a", u"b", u"c"}},
+        {"an empty last line stays", {u"a", u""}, {}, {u"a", u""}},
+        {"empty lines inside", {u"a", u"", u"", u"b"}, {}, {u"a", u"", u"", u"b"}},
+        {"a line added", {u"a"}, {u"b"}, {u"a", u"b"}},
+        {"an empty line added", {u"a"}, {u""}, {u"a", u""}},
+        {"lines added", {u"x"}, {u"y", u"z"}, {u"x", u"y", u"z"}},
+        {"Czech and a long line", {u"Počátek index", std::u16string(500, u'ž')}, {}, {u"Počátek index", std::u16string(500, u'ž')}},
+    };
+    for (const Row &row : rows) {
+        INFO(std::string(row.what));
+        memo->setLines(row.set);
+        for (const plat::String &line : row.added)
+            memo->addLine(line);
+        contract::settle();
+        CHECK(memo->lines() == row.after);
+        CHECK(contract::shownText(*memo) == joined(row.after));
+    }
+}
+
+TEST_CASE_FIXTURE(MemoFixture, "memo: a listing shown over another ends exact")
+{
+    using plat::StringList;
+    struct Row {
+        const char *what;
+        StringList before;
+        StringList shown;
+    };
+    const Row rows[] = {
+        {"the same", {u"a", u"b"}, {u"a", u"b"}},
+        {"a new tail", {u"a", u"b", u"c"}, {u"a", u"b", u"x", u"y"}},
+        {"shorter", {u"a", u"b", u"c"}, {u"a"}},
+        {"longer", {u"a"}, {u"a", u"b", u"c"}},
+        {"the first line differs", {u"a", u"b"}, {u"z", u"b"}},
+        {"a line grown at its end", {u"ab", u"c"}, {u"abc", u"c"}},
+        {"an empty last line added", {u"a"}, {u"a", u""}},
+        {"an empty last line taken away", {u"a", u""}, {u"a"}},
+    };
+    for (const Row &row : rows) {
+        INFO(std::string(row.what));
+        memo->setLines(row.before);
+        memo->showLines(row.shown);
+        contract::settle();
+        CHECK(memo->lines() == row.shown);
+        CHECK(contract::shownText(*memo) == joined(row.shown));
+    }
+}
+
+TEST_CASE_FIXTURE(MemoFixture, "memo: a file's lines, with and without a final line end")
+{
+    using plat::StringList;
+    struct Row {
+        const char *what;
+        std::string bytes;
+        StringList lines;
+    };
+    const Row rows[] = {
+        {"no final line end", "a\nb", {u"a", u"b"}},
+        {"a final LF leaves an empty last line", "a\nb\n", {u"a", u"b", u""}},
+        {"a final CR LF", "a\r\nb\r\n", {u"a", u"b", u""}},
+        {"a final CR", "a\rb\r", {u"a", u"b", u""}},
+        {"two final line ends", "a\n\n", {u"a", u"", u""}},
+        {"only a line end", "\n", {u"", u""}},
+        {"UTF-8 with its mark", "\xEF\xBB\xBFPo\xC4\x8D\xC3\xA1tek\n", {u"Počátek", u""}},
+    };
+    for (const Row &row : rows) {
+        INFO(std::string(row.what));
+        const ScratchFile file("contract-memo.txt", row.bytes);
+        memo->setLines({u"before"});
+        memo->loadFromFile(u"contract-memo.txt");
+        contract::settle();
+        CHECK(memo->lines() == row.lines);
+        CHECK(contract::shownText(*memo) == joined(row.lines));
+    }
+}
+
+TEST_CASE_FIXTURE(MemoFixture, "memo: a file that cannot be opened leaves it as it was")
+{
+    const plat::String name = u"contract-no-such-file.txt";
+    REQUIRE_FALSE(std::filesystem::exists("contract-no-such-file.txt"));
+    memo->setLines({u"kept", u""});
+    bool raised = false;
+    try {
+        memo->loadFromFile(name);
+    } catch (const plat::FileOpenError &e) {
+        raised = true;
+        const plat::String &message = e.message();
+        CAPTURE(message);
+        const plat::String before = u"Cannot open file \"";
+        REQUIRE(message.rfind(before, 0) == 0);
+        // The full path is the outside part, then the system's reason.
+        REQUIRE(e.outsideFrom() == before.size());
+        const plat::String path = message.substr(e.outsideFrom(), e.outsideLength());
+        CHECK(path.size() > name.size());
+        CHECK(path.substr(path.size() - name.size()) == name);
+        const plat::String current = std::filesystem::current_path().u16string();
+        CHECK(path.rfind(current, 0) == 0);
+        const plat::String rest = message.substr(e.outsideFrom() + e.outsideLength());
+        REQUIRE(rest.rfind(u"\". ", 0) == 0);
+        const plat::String reason = rest.substr(3);
+        CHECK_FALSE(reason.empty());
+        CHECK(reason.find_first_of(u"\r\n") == plat::String::npos);
+        CHECK(reason.back() != u'.');
+        CHECK(reason.back() != u' ');
+    }
+    CHECK(raised);
+    CHECK(memo->lines() == plat::StringList{u"kept", u""});
+}
