@@ -6,7 +6,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/scripts/deps.sh"
 stpole_install_packages "${STPOLE_BUILD_PACKAGES[@]}"
 
-cmake -S "$here" -B "$here/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S "$here" --preset default >/dev/null
 cmake --build "$here/build" --target stpole
 
 cd "$here/data"

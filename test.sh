@@ -6,13 +6,15 @@
 #      short libFuzzer run) through CTest;
 #      then the .deb in a dpkg database of its own: a teacher's edited
 #      data files survive an upgrade and a removal (packaging/deb-check.sh);
-#   2. valgrind memcheck on the monkey test's sessions;
-#   3. build-asan/: the unit and gui tests again under AddressSanitizer and
+#   2. clang-tidy: the checks of .clang-tidy over the tree's own sources
+#      (scripts/tidy.sh, on build/'s compile_commands.json);
+#   3. valgrind memcheck on the monkey test's sessions;
+#   4. build-asan/: the unit and gui tests again under AddressSanitizer and
 #      UndefinedBehaviorSanitizer, any finding failing the test;
-#   4. build-null/: the lesson's tests on the null port (no toolkit, no
+#   5. build-null/: the lesson's tests on the null port (no toolkit, no
 #      display; label null) and the core's unit tests, built with
 #      STPOLE_PORT=null;
-#   5. build-win64/: the Windows build, cross-compiled with MinGW-w64, its
+#   6. build-win64/: the Windows build, cross-compiled with MinGW-w64, its
 #      widget-free tests and the end-to-end scenarios under Wine, and its
 #      zip and installer (tests/windows/test-windows.sh).
 # Every stage runs even when an earlier one failed; the exit code is 0 only
@@ -22,8 +24,8 @@
 # STPOLE_MONKEY_EVENTS: events of the random monkey session (default 3000);
 # STPOLE_NULL_BUILD_DIR: the null port's build folder;
 # STPOLE_WINDOWS_BUILD_DIR: the Windows build folder;
-# STPOLE_SKIP_ASAN=1, STPOLE_SKIP_VALGRIND=1, STPOLE_SKIP_WINDOWS=1: leave a
-# stage out.
+# STPOLE_SKIP_TIDY=1, STPOLE_SKIP_ASAN=1, STPOLE_SKIP_VALGRIND=1,
+# STPOLE_SKIP_WINDOWS=1: leave a stage out.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/scripts/deps.sh"
@@ -39,7 +41,9 @@ started=$SECONDS
 stage() { printf '\n=== %s (%d s so far)\n' "$1" $((SECONDS - started)); }
 
 stage "build"
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# The presets of CMakePresets.json; -B keeps STPOLE_BUILD_DIR working. A
+# warning fails the build here, unlike in a user's build.
+cmake -S "$here" --preset default -B "$build" -DSTPOLE_WERROR=ON >/dev/null
 # First the check that no Qt header is reached from the core or from app/:
 # a failure here names the file that reached one.
 cmake --build "$build" -j "$jobs" --target stnoqt_check
@@ -50,6 +54,11 @@ ctest --test-dir "$build" --output-on-failure -j "$jobs" || failed+=("ctest")
 
 stage "Debian package: a teacher's edited data files"
 "$here/packaging/deb-check.sh" "$build" || failed+=("deb")
+
+if [ "${STPOLE_SKIP_TIDY:-0}" != 1 ]; then
+    stage "clang-tidy"
+    "$here/scripts/tidy.sh" "$build" || failed+=("clang-tidy")
+fi
 
 if [ "${STPOLE_SKIP_VALGRIND:-0}" != 1 ]; then
     stage "valgrind memcheck"
@@ -72,8 +81,7 @@ fi
 
 if [ "${STPOLE_SKIP_ASAN:-0}" != 1 ]; then
     stage "sanitizer build"
-    cmake -S "$here" -B "$asan_build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSTPOLE_SANITIZE=ON \
-        -DSTPOLE_FUZZ=OFF >/dev/null
+    cmake -S "$here" --preset asan -B "$asan_build" -DSTPOLE_WERROR=ON >/dev/null
     # Only the programs of the unit and gui tests (a test is named after its
     # program), not the benchmarks or the application alone.
     mapfile -t targets < <(ctest --test-dir "$asan_build" -N -L 'unit|gui' \

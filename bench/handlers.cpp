@@ -333,6 +333,7 @@ int main(int argc, char **argv)
     for (int n = 1; n < argc; ++n)
         storage.emplace_back(argv[n]);
     std::vector<char *> args;
+    args.reserve(storage.size());
     for (std::string &s : storage)
         args.push_back(s.data());
     int count = static_cast<int>(args.size());

@@ -33,7 +33,7 @@ struct Shots {
     TForm1 *form = nullptr;
     int differing = 0;
 
-    static QImage normalised(QImage image)
+    static QImage normalised(const QImage &image)
     {
         return image.convertToFormat(QImage::Format_RGB32);
     }

@@ -4,6 +4,8 @@
 
 #include "platform/errors.h"
 
+#include <utility>
+
 namespace plat {
 
 namespace {
@@ -23,7 +25,7 @@ struct Failure {
 Failure failureOf(std::exception_ptr failure)
 {
     try {
-        std::rethrow_exception(failure);
+        std::rethrow_exception(std::move(failure));
     } catch (const Error &e) {
         return {e.message(), e.outsideFrom(), e.outsideLength()};
     } catch (const std::exception &e) {
@@ -151,7 +153,7 @@ void Application::dispatch(const std::function<void()> &handler)
 
 void Application::reportException(std::exception_ptr failure)
 {
-    const Failure reported = failureOf(failure);
+    const Failure reported = failureOf(std::move(failure));
     const String message = boxMessage(reported.message);
     if (reporter())
         reporter()(title(), message);

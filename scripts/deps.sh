@@ -28,9 +28,11 @@ STPOLE_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev
 # libraries for the libFuzzer targets; valgrind for the memcheck session;
 # pyatspi (the AT-SPI client screen readers use), a private D-Bus session and
 # the accessibility bus for reading the program as a screen reader does;
-# weston and Qt's Wayland plugin for the window under a Wayland compositor.
+# weston and Qt's Wayland plugin for the window under a Wayland compositor;
+# clang-tidy (with run-clang-tidy) for the static checks of .clang-tidy.
 STPOLE_TEST_PACKAGES=(xvfb xdotool xclip x11-utils imagemagick xauth libx11-6 python3
-    clang libclang-rt-dev valgrind python3-pyatspi dbus-daemon at-spi2-core weston qt6-wayland)
+    clang libclang-rt-dev valgrind python3-pyatspi dbus-daemon at-spi2-core weston qt6-wayland
+    clang-tidy)
 # The Windows build (packaging/windows/build.sh): MinGW-w64 for 64-bit
 # Windows, the header-only utfcpp it compiles the core with, the icon made
 # from the SVG (rsvg-convert, icotool), the zip and the NSIS installer.

@@ -21,8 +21,9 @@ stpole_install_packages "${STPOLE_WINDOWS_PACKAGES[@]}"
 build="$(realpath -m "${1:-$root/build-win64}")"
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" "${launcher[@]}" >/dev/null
+# Warnings stop the build only when asked (STPOLE_WERROR=ON, as the tests do).
+cmake -S "$root" --preset win64 -B "$build" -DSTPOLE_WERROR="${STPOLE_WERROR:-OFF}" \
+    "${launcher[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" --target stpole stpole_datafiles
 
 # A data file the installer does not know as shipped would count as a

@@ -31,11 +31,12 @@
 //   other work is delivered once, afterwards.
 //
 // Here: every control keeps its state in memory; text is measured by a
-// fixed metric (TextMetric below); canvases keep pixels in memory; timers
+// fixed metric (TextMetric below); canvases draw on the core raster; timers
 // count only when a test moves the clock (advance); run() has no events to
 // wait for and returns at once; the error box is a list a test reads.
 #include "platform/canvas.h"
 #include "platform/control.h"
+#include "platform/raster.h"
 #include "platform/timer.h"
 
 #include <cstdint>
@@ -96,7 +97,9 @@ void clearErrorBoxes();
 // The control that has the focus, or null.
 Control *focusedControl();
 
-// A canvas on pixels kept in memory, 0xRRGGBB each; white until drawn.
+// A canvas on the core's raster (platform/raster.h), so lines and rectangles
+// follow the same rules as on every port; text is a box of the brush colour
+// as wide as the fixed metric says, its words kept in a list.
 class MemoryCanvas : public Canvas {
 public:
     void lineTo(int x, int y) override;
@@ -106,7 +109,7 @@ public:
 
     // Grows the surface to at least this size, keeping what is drawn.
     void ensureSize(Size size);
-    Size size() const { return size_; }
+    Size size() const { return Size{raster_.width(), raster_.height()}; }
     bool drawn() const { return drawn_; }
     // The pixel at (x, y); white outside the surface.
     Color pixel(int x, int y) const;
@@ -114,11 +117,7 @@ public:
     const std::vector<Text> &texts() const { return texts_; }
 
 private:
-    void plot(std::int64_t x, std::int64_t y, Color color);
-    void fill(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, Color color);
-
-    Size size_;
-    std::vector<std::uint32_t> pixels_;
+    Raster raster_;
     std::vector<Text> texts_;
     bool drawn_ = false;
 };

@@ -30,7 +30,8 @@ QIcon programIcon()
     for (int k = 0; k < qt::programIconPictures; ++k) {
         const qt::IconPixels &picture = qt::programIconPixels[k];
         const QImage image(reinterpret_cast<const uchar *>(picture.argb), picture.side,
-                           picture.side, picture.side * 4, QImage::Format_ARGB32_Premultiplied);
+                           picture.side, qsizetype(picture.side) * 4,
+                           QImage::Format_ARGB32_Premultiplied);
         icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;

@@ -1,6 +1,7 @@
 #include "platform/qt/canvas.h"
 
 #include "platform/qt/convert.h"
+#include "platform/raster.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -14,111 +15,41 @@ ImageCanvas::ImageCanvas(CanvasSurface *surface) : surface_(surface) {}
 
 namespace {
 
-constexpr int LongestStepped = 1 << 16;
-
-// Windows leaves out the last pixel of a thin line whichever way it runs;
-// Qt's own thin lines drop the pixel at the lower or right end instead, so a
-// line drawn upwards would lose its start.
-void drawThinLine(QPainter &p, QPoint from, QPoint to, const QColor &color)
+Point fromQ(QPoint p)
 {
-    const QPoint d = to - from;
-    if (d.isNull())
-        return;
-    const int dx = std::abs(d.x());
-    const int dy = std::abs(d.y());
-    const int sx = d.x() > 0 ? 1 : d.x() < 0 ? -1 : 0;
-    const int sy = d.y() > 0 ? 1 : d.y() < 0 ? -1 : 0;
-    const QPoint last = to - QPoint(sx, sy) * (dx == 0 || dy == 0 ? 1 : 0);
-    if (dx == 0 || dy == 0) {
-        const QRect span(QPoint(std::min(from.x(), last.x()), std::min(from.y(), last.y())),
-                         QPoint(std::max(from.x(), last.x()), std::max(from.y(), last.y())));
-        p.fillRect(span, color);
-        return;
-    }
-    if (std::max(dx, dy) > LongestStepped) {
-        // Far beyond any surface: let Qt clip it rather than step through it.
-        QPen qpen(color, 1);
-        qpen.setCapStyle(Qt::FlatCap);
-        p.setPen(qpen);
-        p.drawLine(from, to);
-        return;
-    }
-    QList<QPoint> points;
-    points.reserve(std::max(dx, dy));
-    int x = from.x();
-    int y = from.y();
-    int err = dx - dy;
-    while (QPoint(x, y) != to) {
-        points.append(QPoint(x, y));
-        const int e2 = 2 * err;
-        if (e2 > -dy) {
-            err -= dy;
-            x += sx;
-        }
-        if (e2 < dx) {
-            err += dx;
-            y += sy;
-        }
-    }
-    p.setPen(QPen(color, 1));
-    p.drawPoints(points.constData(), static_cast<int>(points.size()));
-}
-
-// Every pixel whose centre lies within the pen's round end.
-void fillDisc(QPainter &p, QPoint centre, int width, const QColor &color)
-{
-    const double radius = width / 2.0;
-    const int reach = width / 2;
-    for (int dy = -reach; dy <= reach; ++dy) {
-        int dx = reach;
-        while (dx > 0 && dx * dx + dy * dy > radius * radius)
-            --dx;
-        p.fillRect(QRect(centre.x() - dx, centre.y() + dy, 2 * dx + 1, 1), color);
-    }
+    return Point{p.x(), p.y()};
 }
 
 } // namespace
 
 QRect lineArea(QPoint from, QPoint to, int width)
 {
-    if (width > 1)
-        return QRect(from, to).normalized().adjusted(-width, -width, width, width);
-    const QPoint d = to - from;
-    if (d.isNull())
-        return {};
-    if (d.x() == 0 || d.y() == 0) {
-        // The end point is left out.
-        const QPoint last = to - QPoint(d.x() > 0 ? 1 : d.x() < 0 ? -1 : 0,
-                                        d.y() > 0 ? 1 : d.y() < 0 ? -1 : 0);
-        return QRect(from, last).normalized();
-    }
-    return QRect(from, to).normalized().adjusted(-1, -1, 1, 1);
+    return toQ(lineBounds(fromQ(from), fromQ(to), width));
 }
 
-QRect paintLine(QPainter &p, QPoint from, QPoint to, const QColor &color, int width)
+QRect paintLine(QPainter &p, QPoint from, QPoint to, const QColor &color, int width,
+                const QRect &clip)
 {
-    if (width <= 1) {
-        drawThinLine(p, from, to, color);
-        return lineArea(from, to, width);
+    const auto fill = [&](const Rect &r) { p.fillRect(toQ(r), color); };
+    if (width > 1 && p.device()->devicePixelRatioF() != 1.0) {
+        // Finer than whole pixels, Qt's own aliased pen draws the band as
+        // sharp as the text beside it; its round ends stay the core's.
+        QPen qpen(color, width);
+        qpen.setCapStyle(Qt::FlatCap);
+        p.setPen(qpen);
+        if (from != to)
+            p.drawLine(from, to);
+        lineEndRects(fromQ(from), fromQ(to), width, fromQ(clip), fill);
+    } else {
+        lineRects(fromQ(from), fromQ(to), width, fromQ(clip), fill);
     }
-    // A wide line is centred on its path (Qt's aliased wide lines cover the
-    // same pixels as a Windows pen). Its round ends are discs of the pen's
-    // width on both end points: Qt's own round caps come out lopsided when
-    // aliased, and the corners of the lesson's figure would lose a pixel.
-    QPen qpen(color, width);
-    qpen.setCapStyle(Qt::FlatCap);
-    p.setPen(qpen);
-    if (from != to)
-        p.drawLine(from, to);
-    fillDisc(p, from, width, color);
-    fillDisc(p, to, width, color);
     return lineArea(from, to, width);
 }
 
 void KeptDrawing::paint(QPainter &p) const
 {
     if (kind == Line) {
-        paintLine(p, from, to, color, width);
+        paintLine(p, from, to, color, width, clip);
         return;
     }
     p.fillRect(box, brush);
@@ -149,61 +80,36 @@ void ImageCanvas::lineTo(int x, int y)
         return;
     QPainter p(image);
     p.translate(-origin);
-    const QRect touched = paintLine(p, from, to, color, pen.width);
+    const QRect touched = paintLine(p, from, to, color, pen.width,
+                                    QRect(origin, image->deviceIndependentSize().toSize()));
     p.end();
     if (!touched.isNull())
         surface_->surfaceChanged(touched);
 }
 
-namespace {
-
-// Clamps a 64-bit span to what the surface can show, with a margin so that
-// edges beyond the surface stay beyond it.
-int clampSpan(std::int64_t v, int limit)
-{
-    return static_cast<int>(std::clamp<std::int64_t>(v, -1, static_cast<std::int64_t>(limit) + 1));
-}
-
-} // namespace
-
 void ImageCanvas::rectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
 {
-    if (x1 > x2)
-        std::swap(x1, x2);
-    if (y1 > y2)
-        std::swap(y1, y2);
-    if (x2 <= x1 || y2 <= y1)
-        return;
+    // Far beyond any surface: the image is asked for only what could show.
     constexpr int Far = 1 << 24;
+    const RectangleParts wanted = rectangleParts(x1, y1, x2, y2, Rect{0, 0, Far, Far});
+    if (wanted.empty())
+        return;
     QPoint origin;
-    QImage *image = surface_->acquireSurface(
-        QRect(QPoint(clampSpan(x1, Far), clampSpan(y1, Far)),
-              QPoint(clampSpan(x2, Far) - 1, clampSpan(y2, Far) - 1)),
-        origin);
+    QImage *image = surface_->acquireSurface(toQ(wanted.area), origin);
     if (!image)
         return;
-    // Clamped in the image's own coordinates, then moved back to the surface's.
-    const QSize size = image->deviceIndependentSize().toSize();
-    const int left = clampSpan(x1 - origin.x(), size.width()) + origin.x();
-    const int right = clampSpan(x2 - origin.x(), size.width()) + origin.x(); // exclusive
-    const int top = clampSpan(y1 - origin.y(), size.height()) + origin.y();
-    const int bottom = clampSpan(y2 - origin.y(), size.height()) + origin.y(); // exclusive
-    if (right <= left || bottom <= top)
+    const RectangleParts parts =
+        rectangleParts(x1, y1, x2, y2, fromQ(QRect(origin, image->deviceIndependentSize().toSize())));
+    if (parts.empty())
         return;
-
     QPainter p(image);
     p.translate(-origin);
-    const QRect outer(QPoint(left, top), QPoint(right - 1, bottom - 1));
-    if (pen.width > 0) {
-        p.fillRect(outer, toQ(pen.color));
-        const QRect inner = outer.adjusted(1, 1, -1, -1);
-        if (inner.isValid())
-            p.fillRect(inner, toQ(brush.color));
-    } else {
-        p.fillRect(outer, toQ(brush.color));
-    }
+    if (parts.outline.width > 0 && parts.outline.height > 0)
+        p.fillRect(toQ(parts.outline), toQ(pen.color));
+    if (parts.inside.width > 0 && parts.inside.height > 0)
+        p.fillRect(toQ(parts.inside), toQ(brush.color));
     p.end();
-    surface_->surfaceChanged(outer);
+    surface_->surfaceChanged(toQ(parts.area));
 }
 
 const QFontMetrics &ImageCanvas::metrics()
@@ -280,9 +186,11 @@ Size ImageCanvas::textExtent(const String &text)
 
 void ImageCanvas::drawText(QPainter &p, int x, int y, const QString &text, const Extent &extent)
 {
-    p.fillRect(extent.box.translated(x, y), toQ(brush.color));
-    p.drawText(x, y + metrics().ascent(), text);
-    penPos_ = Point{x + extent.box.width(), y};
+    const TextPlace place =
+        placeText(x, y, extent.box.width(), metrics().ascent(), extent.box.height());
+    p.fillRect(toQ(place.box), toQ(brush.color));
+    p.drawText(place.baseline.x, place.baseline.y, text);
+    penPos_ = Point{place.box.right(), y};
 }
 
 void ImageCanvas::textOut(int x, int y, const String &text)
@@ -315,8 +223,10 @@ void ImageCanvas::textOuts(const std::vector<Text> &texts)
         kept.text = shown[0];
         kept.font = qfont_;
         kept.brush = toQ(brush.color);
-        kept.ascent = metrics().ascent();
-        kept.box = extents[0].box.translated(kept.from);
+        const TextPlace place = placeText(texts[0].x, texts[0].y, extents[0].box.width(),
+                                          metrics().ascent(), extents[0].box.height());
+        kept.ascent = place.baseline.y - texts[0].y;
+        kept.box = toQ(place.box);
         kept.area = touched[0];
         if (surface_->keep(kept)) {
             penPos_ = Point{kept.box.right() + 1, kept.box.top()};

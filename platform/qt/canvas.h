@@ -43,9 +43,11 @@ public:
     virtual void surfaceChanged(const QRect &area) = 0;
 };
 
-// A line by the canvas's rules (see plat::Canvas) on any painter; returns
-// the area it touches, which lineArea gives without painting.
-QRect paintLine(QPainter &p, QPoint from, QPoint to, const QColor &color, int width);
+// A line by the canvas's rules (see plat::Canvas and platform/raster.h) on
+// any painter, within `clip`; returns the area it touches, which lineArea
+// gives without painting.
+QRect paintLine(QPainter &p, QPoint from, QPoint to, const QColor &color, int width,
+                const QRect &clip);
 QRect lineArea(QPoint from, QPoint to, int width);
 
 // One line or one text-out, as a surface keeps it to paint it again.

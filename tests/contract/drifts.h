@@ -9,12 +9,8 @@ namespace contract::drift {
 // The Win32 canvas chooses its font by face and size only, so bold text
 // is drawn and measured regular.
 inline constexpr bool canvasIgnoresBold = true;
-// The Win32 button is the system's own, which a plain window presses on
-// Space only.
-inline constexpr bool buttonIgnoresEnter = true;
 #else
 inline constexpr bool canvasIgnoresBold = false;
-inline constexpr bool buttonIgnoresEnter = false;
 #endif
 
 } // namespace contract::drift

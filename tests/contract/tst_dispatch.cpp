@@ -1,7 +1,6 @@
 // The one catch point: a failure that escapes a handler is reported with
 // the program's title and the full-stop rule, and the caller carries on; a
 // button's click runs through it.
-#include "contract/drifts.h"
 #include "contract/fixture.h"
 
 #include "platform/errors.h"
@@ -86,8 +85,7 @@ TEST_CASE_FIXTURE(contract::RecordingWindowFixture, "button: a click runs onClic
     CHECK(reports.seen[0].message == u"second.");
 }
 
-TEST_CASE_FIXTURE(contract::WindowFixture, "button: Enter presses a focused button as Space does"
-                                               * doctest::may_fail(contract::drift::buttonIgnoresEnter))
+TEST_CASE_FIXTURE(contract::WindowFixture, "button: Enter presses a focused button as Space does")
 {
     auto *button = new plat::Button(&form);
     button->setBounds(plat::Rect{10, 10, 80, 25});

@@ -1,6 +1,8 @@
 // The error box as a person sees it. The part of a message that came from
 // outside the program (typed text, a path) is set apart between a
-// first-strong isolate and a pop-directional isolate; in it every control
+// first-strong isolate and a pop-directional isolate where it holds a
+// right-to-left letter or a direction control (elsewhere the marks would only
+// show as boxes on systems that draw them); in it every control
 // character and line end shows as its picture; a part longer than 400
 // characters shows its start and its end around an ellipsis, 400 in all.
 // Ctrl+C copies the title and the message as built, in the classic box's
@@ -74,7 +76,7 @@ TEST_CASE_FIXTURE(contract::WindowFixture, "error box: every control character o
         const plat::String typed = plat::String(u"1") + c + u"2";
         const auto boxes = boxesForConversion(typed);
         REQUIRE(boxes.size() == 1);
-        const plat::String shown = plat::String(u"''") + Fsi + u"1" + picture(c) + u"2" + Pdi + invalid;
+        const plat::String shown = plat::String(u"''") + u"1" + picture(c) + u"2" + invalid;
         CHECK(picture(c) != c);
         CHECK(unbroken(boxes[0].shown) == shown);
     }
@@ -85,23 +87,33 @@ TEST_CASE_FIXTURE(contract::WindowFixture, "error box: the outside part set apar
     struct Row {
         const char *what;
         plat::String typed;
+        bool setApart;
         plat::String shownPart;
     };
     const Row rows[] = {
-        {"plain letters", u"abc", u"abc"},
-        {"markup stays text", u"<b>5</b> &amp;", u"<b>5</b> &amp;"},
-        {"a right-to-left override", u"\u202E12", u"\u202E12"},
-        {"a typed isolate end cannot close the box's isolate", u"\u2069\u202E12", u"\u202E12"},
-        {"a typed isolate left open is closed", u"\u2066x", u"\u2066x\u2069"},
-        {"empty", u"", u""},
-        {"Czech letters", u"příliš", u"příliš"},
-        {"a visible character next to a control one", u"\u00A0\x7f", u"\u00A0\u2421"},
+        {"plain letters", u"abc", false, u"abc"},
+        {"markup stays text", u"<b>5</b> &amp;", false, u"<b>5</b> &amp;"},
+        {"a right-to-left override", u"\u202E12", true, u"\u202E12"},
+        {"a typed isolate end cannot close the box's isolate", u"\u2069\u202E12", true, u"\u202E12"},
+        {"a typed isolate left open is closed", u"\u2066x", true, u"\u2066x\u2069"},
+        {"Hebrew letters", u"\u05E9\u05DC\u05D5\u05DD 5", true, u"\u05E9\u05DC\u05D5\u05DD 5"},
+        {"Arabic letters", u"\u0633\u0644\u0627\u0645", true, u"\u0633\u0644\u0627\u0645"},
+        {"Arabic letters and a line end", u"\u0627\n", true, u"\u0627\u240A"},
+        {"a left-to-right mark", u"1\u200E2", true, u"1\u200E2"},
+        {"a right-to-left mark", u"12\u200F", true, u"12\u200F"},
+        {"empty", u"", false, u""},
+        {"Czech letters", u"příliš", false, u"příliš"},
+        {"Arabic-Indic digits alone take their direction from around them", u"\u0661\u0662", false,
+         u"\u0661\u0662"},
+        {"a visible character next to a control one", u"\u00A0\x7f", false, u"\u00A0\u2421"},
     };
     for (const Row &row : rows) {
         INFO(std::string(row.what));
         const auto boxes = boxesForConversion(row.typed);
         REQUIRE(boxes.size() == 1);
-        CHECK(unbroken(boxes[0].shown) == u"''" + plat::String(1, Fsi) + row.shownPart + plat::String(1, Pdi) + invalid);
+        const plat::String part =
+            row.setApart ? plat::String(1, Fsi) + row.shownPart + plat::String(1, Pdi) : row.shownPart;
+        CHECK(unbroken(boxes[0].shown) == u"''" + part + invalid);
     }
 }
 
@@ -121,8 +133,8 @@ TEST_CASE_FIXTURE(contract::WindowFixture, "error box: a long outside part shows
         const auto boxes = boxesForConversion(typed);
         REQUIRE(boxes.size() == 1);
         const plat::String shown = unbroken(boxes[0].shown);
-        const plat::String head = u"''" + plat::String(1, Fsi);
-        const plat::String tail = plat::String(1, Pdi) + invalid;
+        const plat::String head = u"''";
+        const plat::String tail = invalid;
         REQUIRE(shown.rfind(head, 0) == 0);
         REQUIRE(shown.size() >= head.size() + tail.size());
         REQUIRE(shown.substr(shown.size() - tail.size()) == tail);
@@ -177,9 +189,11 @@ TEST_CASE_FIXTURE(contract::WindowFixture, "error box: a file that cannot be ope
     REQUIRE(boxes.size() == 1);
     const plat::String shown = unbroken(boxes[0].shown);
     CAPTURE(shown);
-    const plat::String opening = u"Cannot open file \"" + plat::String(1, Fsi);
+    // A path of plain letters needs no isolation.
+    const plat::String opening = u"Cannot open file \"";
     CHECK(shown.rfind(opening, 0) == 0);
-    const plat::String nameEnd = plat::String(u"contract-no-such-file.txt") + Pdi + u"\". ";
+    CHECK(shown.find(Fsi) == plat::String::npos);
+    const plat::String nameEnd = plat::String(u"contract-no-such-file.txt") + u"\". ";
     CHECK(shown.find(nameEnd) != plat::String::npos);
     CHECK(shown.back() == u'.');
 }

@@ -5,8 +5,6 @@
 #include <QApplication>
 #include <QtTest>
 
-using testing::q;
-using testing::u;
 using testing::widget;
 
 using testing::GuiFixture;

@@ -25,7 +25,6 @@
 #include <unistd.h>
 
 using testing::q;
-using testing::u;
 using testing::widget;
 
 using testing::GuiFixture;
@@ -176,7 +175,7 @@ qsizetype largeFileSize()
     return ok && mb > 0 ? std::min(limit, qsizetype(mb) * 1024 * 1024) : limit;
 }
 
-const QString Replacement(QChar(QChar::ReplacementCharacter));
+const QString Replacement = QString(QChar(QChar::ReplacementCharacter));
 
 } // namespace
 

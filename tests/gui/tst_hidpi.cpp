@@ -6,8 +6,6 @@
 #include <QFontMetrics>
 #include <QtTest>
 
-using testing::q;
-using testing::u;
 using testing::widget;
 
 using testing::GuiFixture;

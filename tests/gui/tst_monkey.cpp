@@ -26,7 +26,6 @@
 #include <random>
 
 using testing::q;
-using testing::u;
 using testing::widget;
 
 using reference::Fragment;

@@ -10,7 +10,6 @@
 #include <QtTest>
 
 using testing::q;
-using testing::u;
 using testing::widget;
 
 using reference::Fragment;

@@ -9,7 +9,6 @@
 #include <QtTest>
 
 using testing::q;
-using testing::u;
 using testing::widget;
 
 using testing::GuiFixture;

@@ -13,7 +13,6 @@
 #include <random>
 
 using testing::q;
-using testing::u;
 using testing::widget;
 
 using testing::GuiFixture;

@@ -6,7 +6,7 @@ namespace {
 
 QStringList patternOf(Fragment fragment)
 {
-    const QStringList head{"var", "  Pole:array[{L}..{U}] of integer;"};
+    QStringList head{"var", "  Pole:array[{L}..{U}] of integer;"};
     switch (fragment) {
     case Fragment::Declaration:
         return head;

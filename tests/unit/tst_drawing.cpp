@@ -3,6 +3,7 @@
 #include "drawing/dataflow.h"
 #include "platform/qt/canvas.h"
 #include "platform/qt/convert.h"
+#include "platform/raster.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -98,6 +99,8 @@ private slots:
     void widePenIsCentredOnItsLine();
     void thinPenLeavesOutTheEndPoint_data();
     void thinPenLeavesOutTheEndPoint();
+    void linesAreTheCoreRastersPixels_data();
+    void linesAreTheCoreRastersPixels();
     void dataFlowFigure_data();
     void dataFlowFigure();
 
@@ -371,6 +374,41 @@ void TestDrawing::thinPenLeavesOutTheEndPoint()
                      qPrintable(QStringLiteral("(%1,%2)").arg(x).arg(y)));
         }
     }
+}
+
+// The rules are the core's (tests/unit/tst_raster.cpp holds them drawn by
+// hand); at one device pixel per pixel the Qt canvas must colour exactly
+// the pixels the core's raster does, in every direction and width.
+void TestDrawing::linesAreTheCoreRastersPixels_data()
+{
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<int>("width");
+    const QPoint ends[] = {{40, 24}, {40, 29}, {40, 40}, {29, 40}, {24, 40}, {19, 40},
+                           {8, 40},  {8, 29},  {8, 24},  {8, 19},  {8, 8},   {19, 8},
+                           {24, 8},  {29, 8},  {40, 8},  {40, 19}, {30, 27}, {18, 21},
+                           {24, 24}, {60, 31}, {-12, 3}};
+    for (int width : {1, 2, 3})
+        for (const QPoint &end : ends)
+            QTest::addRow("width %d to (%d,%d)", width, end.x(), end.y()) << end << width;
+}
+
+void TestDrawing::linesAreTheCoreRastersPixels()
+{
+    QFETCH(QPoint, to);
+    QFETCH(int, width);
+    const QPoint from(24, 24);
+    Bitmap bmp(48, 48, White);
+    plat::qt::ImageCanvas canvas(&bmp);
+    canvas.pen = plat::Pen{col(Blue), width};
+    canvas.moveTo(from.x(), from.y());
+    canvas.lineTo(to.x(), to.y());
+
+    plat::Raster raster(48, 48, col(White));
+    raster.line({from.x(), from.y()}, {to.x(), to.y()}, width, col(Blue));
+    for (int y = 0; y < 48; ++y)
+        for (int x = 0; x < 48; ++x)
+            QVERIFY2(bmp.at(x, y) == q(raster.pixel(x, y)),
+                     qPrintable(QStringLiteral("(%1,%2)").arg(x).arg(y)));
 }
 
 void TestDrawing::dataFlowFigure_data()

@@ -20,6 +20,8 @@ stpole_install_packages "${STPOLE_WINDOWS_PACKAGES[@]}" "${STPOLE_WINDOWS_TEST_P
     exit 1
 
 build="$(realpath -m "${1:-$root/build-win64}")"
+# The tests build with warnings as errors, as the Linux stages do.
+export STPOLE_WERROR="${STPOLE_WERROR:-ON}"
 dist="$build/dist"
 failed=()
 step() { printf -- '--- %s\n' "$1"; }

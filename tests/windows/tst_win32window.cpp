@@ -101,6 +101,6 @@ TEST_CASE("Tab and Shift+Tab go round the design's order, both ways")
         SetFocus(windows[testing::DesignTabOrder[0]]);
         for (int k = 0; k < n; ++k)
             pressTab(backwards);
-        CHECK(focused() == testing::DesignTabOrder[0]);
+        CHECK(focused() == std::string(testing::DesignTabOrder[0]));
     }
 }

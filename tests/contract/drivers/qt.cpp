@@ -19,7 +19,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <memory>
+#include <doctest/doctest.h>
+
 
 namespace contract {
 
@@ -31,11 +32,42 @@ const char *portName()
     return "qt";
 }
 
+namespace {
+
+plat::Application *application = nullptr;
+
+// Ends the application when the suite has run, while main() still runs:
+// at exit Qt's own statics that its destructor uses are gone already.
+class ApplicationEnd : public doctest::IReporter {
+public:
+    explicit ApplicationEnd(const doctest::ContextOptions &) {}
+    void report_query(const doctest::QueryData &) override {}
+    void test_run_start() override {}
+    void test_run_end(const doctest::TestRunStats &) override
+    {
+        delete application;
+        application = nullptr;
+    }
+    void test_case_start(const doctest::TestCaseData &) override {}
+    void test_case_reenter(const doctest::TestCaseData &) override {}
+    void test_case_end(const doctest::CurrentTestCaseStats &) override {}
+    void test_case_exception(const doctest::TestCaseException &) override {}
+    void subcase_start(const doctest::SubcaseSignature &) override {}
+    void subcase_end() override {}
+    void log_assert(const doctest::AssertData &) override {}
+    void log_message(const doctest::MessageData &) override {}
+    void test_case_skipped(const doctest::TestCaseData &) override {}
+};
+DOCTEST_REGISTER_LISTENER("application end", 1, ApplicationEnd);
+
+} // namespace
+
 void start(int &argc, char **argv)
 {
-    static std::unique_ptr<plat::Application> app;
-    if (!app)
-        app = std::make_unique<plat::Application>(argc, argv);
+    // The application keeps a reference to argc.
+    static int count = argc;
+    if (!application)
+        application = new plat::Application(count, argv);
 }
 
 void settle()

@@ -21,9 +21,11 @@ const char *portName()
 
 void start(int &argc, char **argv)
 {
+    // The application outlives main(), whose argc it keeps a reference to.
+    static int count = argc;
     static std::unique_ptr<plat::Application> app;
     if (!app)
-        app = std::make_unique<plat::Application>(argc, argv);
+        app = std::make_unique<plat::Application>(count, argv);
 }
 
 namespace {
