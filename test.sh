@@ -11,7 +11,10 @@
 #   3. valgrind memcheck on the monkey test's sessions;
 #   4. build-asan/: the unit and gui tests again under AddressSanitizer and
 #      UndefinedBehaviorSanitizer, any finding failing the test;
-#   5. build-win64/: the Windows build, cross-compiled with MinGW-w64, its
+#   5. build-null/: the lesson's tests on the null port (no toolkit, no
+#      display; label null) and the core's unit tests, built with
+#      STPOLE_PORT=null;
+#   6. build-win64/: the Windows build, cross-compiled with MinGW-w64, its
 #      widget-free tests and the end-to-end scenarios under Wine, and its
 #      zip and installer (tests/windows/test-windows.sh).
 # Every stage runs even when an earlier one failed; the exit code is 0 only
@@ -19,6 +22,7 @@
 #
 # STPOLE_BUILD_DIR, STPOLE_ASAN_BUILD_DIR: other build folders;
 # STPOLE_MONKEY_EVENTS: events of the random monkey session (default 3000);
+# STPOLE_NULL_BUILD_DIR: the null port's build folder;
 # STPOLE_WINDOWS_BUILD_DIR: the Windows build folder;
 # STPOLE_SKIP_TIDY=1, STPOLE_SKIP_ASAN=1, STPOLE_SKIP_VALGRIND=1,
 # STPOLE_SKIP_WINDOWS=1: leave a stage out.
@@ -94,6 +98,16 @@ if [ "${STPOLE_SKIP_ASAN:-0}" != 1 ]; then
     STPOLE_LARGE_FILE_MB=5 \
         ctest --test-dir "$asan_build" -L 'unit|gui' --output-on-failure -j "$jobs" \
         || failed+=("sanitizers")
+fi
+
+stage "the null port: the lesson with no toolkit"
+null_build="${STPOLE_NULL_BUILD_DIR:-$here/build-null}"
+if cmake -S "$here" -B "$null_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DSTPOLE_PORT=null >/dev/null && cmake --build "$null_build" -j "$jobs"; then
+    env -u DISPLAY -u WAYLAND_DISPLAY ctest --test-dir "$null_build" --output-on-failure \
+        -j "$jobs" || failed+=("null")
+else
+    failed+=("null build")
 fi
 
 if [ "${STPOLE_SKIP_WINDOWS:-0}" != 1 ]; then

@@ -1,7 +1,6 @@
-# The Windows build: the lesson's core and app/ on the Win32 components of
-# platform/win32/, with the C++ run-time linked statically so that
+# What every target of the Windows build shares: the system's headers in
+# their Unicode form, and the C++ run-time linked statically so that
 # stpole.exe needs no DLL beyond Windows' own.
-set(CMAKE_AUTOMOC OFF)
 add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0A00
                         WINVER=0x0A00)
 add_link_options(-static -static-libgcc -static-libstdc++)
@@ -14,14 +13,3 @@ endif()
 find_path(STPOLE_UTFCPP_DIR utf8.h PATHS /usr/include/utf8cpp NO_DEFAULT_PATH
           NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 include_directories(SYSTEM ${STPOLE_UTFCPP_DIR})
-
-enable_testing()
-
-add_subdirectory(packaging/windows)
-add_subdirectory(platform)
-add_subdirectory(model)
-add_subdirectory(listing)
-add_subdirectory(drawing)
-add_subdirectory(app)
-add_subdirectory(bench/win32)
-add_subdirectory(tests/windows)

@@ -199,4 +199,11 @@ String Application::boxMessage(const String &message)
     return message;
 }
 
+String Application::boxCopiedText(const String &title, const String &message,
+                                  const String &lineEnd)
+{
+    const String rule = u"---------------------------" + lineEnd;
+    return rule + title + lineEnd + rule + message + lineEnd + rule + u"OK   " + lineEnd + rule;
+}
+
 } // namespace plat

@@ -39,4 +39,9 @@ public:
     using Error::Error;
 };
 
+// Cannot open file "<full path>". <reason>: the path is marked as coming
+// from outside (a folder's name is the user's); the reason is the system's
+// own wording.
+FileOpenError fileOpenError(const String &fullPath, const String &reason);
+
 } // namespace plat

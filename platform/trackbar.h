@@ -10,7 +10,11 @@ namespace plat {
 // - any setting clamps the position, and a changed position fires onChange
 //   at once, before the setter returns, with the new range in force;
 // - every scroll notification from the user fires onChange, changed or not,
-//   and the end of a drag or key press fires it once more.
+//   and the end of a drag or key press fires it once more;
+// - onChange runs through Application::dispatch, so a failure in it is
+//   reported and the code that moved the bar carries on.
+// The rules live here; the port shows the range and position it is handed
+// and reports each step of the user (userScrolled).
 class TrackBar : public Control {
 public:
     explicit TrackBar(Container *parent);
@@ -24,6 +28,23 @@ public:
     void setPosition(int value);
 
     NotifyEvent onChange;
+
+    // The port's report of a step by the user (a key, a click on the track,
+    // a drag, the wheel) or of its end, with the position the native bar
+    // shows; fires onChange even when the position stayed.
+    void userScrolled(int position);
+
+private:
+    void settle(int min, int max, int position);
+    void fireChange();
+    // The port half: shows min_, max_ and position_ on the native bar, and
+    // hears that the change event is about to fire.
+    void showState();
+    void changeFiring();
+
+    int min_ = 0;
+    int max_ = 10;
+    int position_ = 0;
 };
 
 } // namespace plat

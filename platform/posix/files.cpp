@@ -80,9 +80,7 @@ std::string cleanAbsolutePath(const std::string &name)
 // The folder's name need not be valid UTF-8: each bad byte shows as U+FFFD.
 [[noreturn]] void failOpen(const std::string &name, int code)
 {
-    const String before = u"Cannot open file \"";
-    const String path = fromUtf8(cleanAbsolutePath(name));
-    throw FileOpenError(before + path + u"\". " + describeError(code), before.size(), path.size());
+    throw fileOpenError(fromUtf8(cleanAbsolutePath(name)), describeError(code));
 }
 
 class FileDescriptor {

@@ -47,9 +47,7 @@ void ErrorBox::showModal(const QString &title, const QString &message, qsizetype
 
 QString ErrorBox::clipboardText() const
 {
-    const QString rule = QStringLiteral("---------------------------\n");
-    return rule + windowTitle() + QLatin1Char('\n') + rule + message_ + QLatin1Char('\n') + rule
-        + QStringLiteral("OK   \n") + rule;
+    return toQ(Application::boxCopiedText(fromQ(windowTitle()), fromQ(message_), u"\n"));
 }
 
 void ErrorBox::keyPressEvent(QKeyEvent *event)

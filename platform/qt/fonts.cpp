@@ -1,5 +1,7 @@
 #include "platform/qt/fonts.h"
 
+#include "platform/fonts.h"
+
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -37,7 +39,7 @@ int lineHeight(const QFont &font)
 {
     const QFontMetrics fm(font);
     const int pixels = font.pixelSize() > 0 ? font.pixelSize() : fm.height();
-    return std::max(fm.height(), (pixels * 13 + 5) / 11);
+    return plat::lineHeight(pixels, fm.height());
 }
 
 } // namespace plat::qt

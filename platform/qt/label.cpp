@@ -96,26 +96,10 @@ int LabelWidget::lineHeight() const
 void LabelWidget::adjustBounds()
 {
     const QFontMetrics fm(font());
-    int width = fm.horizontalAdvance(caption_);
-    lines_ = QStringList{caption_};
-    if (wordWrap_) {
-        const QStringList words = caption_.split(QLatin1Char(' '));
-        width = this->width();
-        for (const QString &word : words)
-            width = std::max(width, fm.horizontalAdvance(word));
-        lines_.clear();
-        QString line;
-        for (const QString &word : words) {
-            const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-            if (!line.isEmpty() && fm.horizontalAdvance(candidate) > width) {
-                lines_ << line;
-                line = word;
-            } else {
-                line = candidate;
-            }
-        }
-        lines_ << line;
-    }
+    CaptionLayout layout = layoutCaption(fromQ(caption_), wordWrap_, this->width(),
+                                         [&fm](const String &text) { return fm.horizontalAdvance(toQ(text)); });
+    lines_ = toQ(layout.lines);
+    const int width = layout.width;
     resize(width, lineHeight() * int(lines_.size()));
     update();
 }

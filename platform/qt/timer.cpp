@@ -1,51 +1,13 @@
 #include "platform/qt/timer.h"
 
-#include "platform/application.h"
 #include "platform/qt/access.h"
 
 namespace plat::qt {
 
-TimerObject::TimerObject(Timer *owner) : owner_(owner)
+TimerObject::TimerObject(Timer *owner)
 {
     timer_.setTimerType(Qt::PreciseTimer);
-    connect(&timer_, &QTimer::timeout, this, [this] {
-        if (enabled_ && onTimer_)
-            Application::dispatch([this] { onTimer_(owner_); });
-    });
-}
-
-void TimerObject::setInterval(int ms)
-{
-    if (ms == interval_)
-        return;
-    interval_ = ms;
-    timer_.stop();
-    update();
-}
-
-void TimerObject::setEnabled(bool on)
-{
-    if (on == enabled_)
-        return;
-    enabled_ = on;
-    update();
-}
-
-void TimerObject::setOnTimer(NotifyEvent handler)
-{
-    onTimer_ = std::move(handler);
-    timer_.stop();
-    update();
-}
-
-void TimerObject::update()
-{
-    if (enabled_ && interval_ > 0 && onTimer_) {
-        if (!timer_.isActive())
-            timer_.start(interval_);
-    } else {
-        timer_.stop();
-    }
+    connect(&timer_, &QTimer::timeout, this, [owner] { owner->elapsed(); });
 }
 
 } // namespace plat::qt
@@ -61,29 +23,14 @@ Timer::Timer(Component *owner) : Component(owner), impl_(std::make_unique<Impl>(
 
 Timer::~Timer() = default;
 
-int Timer::interval() const
+void Timer::startCountdown()
 {
-    return impl_->object.interval();
+    impl_->object.start(interval_);
 }
 
-void Timer::setInterval(int ms)
+void Timer::stopCountdown()
 {
-    impl_->object.setInterval(ms);
-}
-
-bool Timer::enabled() const
-{
-    return impl_->object.enabled();
-}
-
-void Timer::setEnabled(bool on)
-{
-    impl_->object.setEnabled(on);
-}
-
-void Timer::setOnTimer(NotifyEvent handler)
-{
-    impl_->object.setOnTimer(std::move(handler));
+    impl_->object.stop();
 }
 
 } // namespace plat

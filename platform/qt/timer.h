@@ -7,30 +7,22 @@
 
 namespace plat::qt {
 
-// The QTimer behind a Timer, with the switching rules plat::Timer states.
+// The QTimer behind a Timer: it counts down when the core says so and
+// reports each time the countdown runs out (Timer::elapsed).
 class TimerObject : public QObject {
     Q_OBJECT
 public:
     explicit TimerObject(Timer *owner);
 
-    int interval() const { return interval_; }
-    void setInterval(int ms);
-    bool enabled() const { return enabled_; }
-    void setEnabled(bool on);
-    void setOnTimer(NotifyEvent handler);
+    void start(int ms) { timer_.start(ms); }
+    void stop() { timer_.stop(); }
 
     // Whether a countdown is running now.
     bool isCounting() const { return timer_.isActive(); }
     int remainingMs() const { return timer_.remainingTime(); }
 
 private:
-    void update();
-
-    Timer *owner_;
     QTimer timer_;
-    int interval_ = 1000;
-    bool enabled_ = true;
-    NotifyEvent onTimer_;
 };
 
 } // namespace plat::qt

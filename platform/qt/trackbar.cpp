@@ -1,6 +1,5 @@
 #include "platform/qt/trackbar.h"
 
-#include "platform/application.h"
 #include "platform/qt/access.h"
 #include "platform/qt/control.h"
 
@@ -12,8 +11,6 @@ namespace plat::qt {
 TrackBarWidget::TrackBarWidget(TrackBar *owner, QWidget *parent)
     : QSlider(Qt::Horizontal, parent), owner_(owner)
 {
-    setRange(0, 10);
-    setValue(0);
     setSingleStep(1);
     setPageStep(2);
     setTickPosition(QSlider::TicksBelow);
@@ -28,42 +25,31 @@ TrackBarWidget::TrackBarWidget(TrackBar *owner, QWidget *parent)
         actionSeen_ = true;
     });
     connect(this, &QSlider::valueChanged, this, [this] {
+        if (showing_)
+            return;
         actionPending_ = false;
-        fireChange();
+        reportUser();
     });
 }
 
-void TrackBarWidget::setMin(int v)
+void TrackBarWidget::showState(int min, int max, int position)
 {
-    if (v > maximum())
-        return;
-    setMinimum(v);
+    showing_ = true;
+    setRange(min, max);
+    setValue(position);
+    showing_ = false;
 }
 
-void TrackBarWidget::setMax(int v)
+void TrackBarWidget::reportUser()
 {
-    if (v < minimum())
-        return;
-    setMaximum(v);
-}
-
-void TrackBarWidget::setPosition(int v)
-{
-    setValue(v);
-}
-
-void TrackBarWidget::fireChange()
-{
-    emit changeFired();
-    if (owner_->onChange)
-        Application::dispatch([this] { owner_->onChange(owner_); });
+    owner_->userScrolled(value());
 }
 
 void TrackBarWidget::flushUserNotification()
 {
     if (actionPending_) {
         actionPending_ = false;
-        fireChange();
+        reportUser();
     }
 }
 
@@ -82,7 +68,7 @@ void TrackBarWidget::keyReleaseEvent(QKeyEvent *event)
     QSlider::keyReleaseEvent(event);
     if (keyScrolling_ && !event->isAutoRepeat()) {
         keyScrolling_ = false;
-        fireChange();
+        reportUser();
     }
 }
 
@@ -108,7 +94,7 @@ void TrackBarWidget::mouseReleaseEvent(QMouseEvent *event)
     flushUserNotification();
     if (mouseScrolling_ && event->button() == Qt::LeftButton) {
         mouseScrolling_ = false;
-        fireChange();
+        reportUser();
     }
 }
 
@@ -126,38 +112,19 @@ namespace plat {
 TrackBar::TrackBar(Container *parent) : Control(parent)
 {
     attach(std::make_unique<Impl>(new qt::TrackBarWidget(this, qt::parentWidget(parent))));
+    showState();
 }
 
 TrackBar::~TrackBar() = default;
 
-int TrackBar::Min() const
+void TrackBar::showState()
 {
-    return qt::widget(this)->minimum();
+    qt::widget(this)->showState(min_, max_, position_);
 }
 
-int TrackBar::Max() const
+void TrackBar::changeFiring()
 {
-    return qt::widget(this)->maximum();
-}
-
-int TrackBar::Position() const
-{
-    return qt::widget(this)->value();
-}
-
-void TrackBar::setMin(int value)
-{
-    qt::widget(this)->setMin(value);
-}
-
-void TrackBar::setMax(int value)
-{
-    qt::widget(this)->setMax(value);
-}
-
-void TrackBar::setPosition(int value)
-{
-    qt::widget(this)->setPosition(value);
+    emit qt::widget(this)->changeFired();
 }
 
 } // namespace plat

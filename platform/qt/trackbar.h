@@ -6,15 +6,14 @@
 
 namespace plat::qt {
 
-// The QSlider behind a TrackBar, keeping the rules plat::TrackBar states.
+// The QSlider behind a TrackBar: it shows the state the core hands it and
+// reports each user step back (TrackBar::userScrolled).
 class TrackBarWidget : public QSlider {
     Q_OBJECT
 public:
     TrackBarWidget(TrackBar *owner, QWidget *parent);
 
-    void setMin(int value);
-    void setMax(int value);
-    void setPosition(int value);
+    void showState(int min, int max, int position);
 
 signals:
     // Emitted each time the change event fires, just before its handler runs.
@@ -29,10 +28,11 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
-    void fireChange();
+    void reportUser();
     void flushUserNotification();
 
     TrackBar *owner_;
+    bool showing_ = false;
     bool actionPending_ = false;
     bool actionSeen_ = false;
     bool keyScrolling_ = false;

@@ -118,8 +118,7 @@ bool copyToClipboard(HWND owner, const String &text)
 // The text the classic Windows message box puts on the clipboard.
 String boxClipboardText(const String &title, const String &message)
 {
-    const String line = u"---------------------------\r\n";
-    return line + title + u"\r\n" + line + message + u"\r\n" + line + u"OK   \r\n" + line;
+    return Application::boxCopiedText(title, message, u"\r\n");
 }
 
 HINSTANCE instance()

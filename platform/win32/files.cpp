@@ -52,9 +52,7 @@ String fullPath(const std::wstring &name)
 
 [[noreturn]] void failOpen(const std::wstring &name, DWORD code)
 {
-    const String before = u"Cannot open file \"";
-    const String path = fullPath(name);
-    throw FileOpenError(before + path + u"\". " + describeError(code), before.size(), path.size());
+    throw fileOpenError(fullPath(name), describeError(code));
 }
 
 class Handle {

@@ -30,15 +30,11 @@ public:
         GetTextExtentPoint32W(dc_, w.data(), static_cast<int>(w.size()), &size);
         return unscaled(size.cx);
     }
-    // At least the classic 13 pixels of the 8-point window font: Wine's
-    // Tahoma reports 12, which would make accented capitals touch the line
-    // above and shrink the labels' design height.
     int lineHeight() const
     {
-        constexpr int ClassicLineHeight = 13;
         TEXTMETRICW metrics{};
         GetTextMetricsW(dc_, &metrics);
-        return std::max(unscaled(metrics.tmHeight), ClassicLineHeight);
+        return plat::lineHeight(plat::windowFont().pixelSize, unscaled(metrics.tmHeight));
     }
 
 private:
@@ -54,34 +50,13 @@ struct LabelImpl : Control::Impl {
     // The control this label names; its accessible name follows the caption.
     Control *focusControl = nullptr;
 
-    // Without word wrap one line as wide as the caption; with it the width
-    // stays, widened to the widest word that would not fit, and lines break
-    // at spaces.
     void adjustBounds()
     {
         const Measure measure;
-        int width = measure.width(caption);
-        lines = StringList{caption};
-        if (wordWrap) {
-            const StringList words = splitAt(caption, u" ");
-            width = bounds.width;
-            for (const String &word : words)
-                width = std::max(width, measure.width(word));
-            lines.clear();
-            String line;
-            bool first = true;
-            for (const String &word : words) {
-                const String candidate = first ? word : line + u' ' + word;
-                if (!first && measure.width(candidate) > width) {
-                    lines.push_back(line);
-                    line = word;
-                } else {
-                    line = candidate;
-                }
-                first = false;
-            }
-            lines.push_back(line);
-        }
+        CaptionLayout layout = layoutCaption(caption, wordWrap, bounds.width,
+                                             [&measure](const String &text) { return measure.width(text); });
+        lines = std::move(layout.lines);
+        const int width = layout.width;
         invalidateArea();
         bounds.width = width;
         bounds.height = measure.lineHeight() * static_cast<int>(lines.size());

@@ -3,8 +3,6 @@
 // error box's, and Windows never queues more than one tick of a timer.
 #include "platform/win32/win32.h"
 
-#include "platform/application.h"
-
 #include <map>
 
 namespace plat::win32 {
@@ -20,13 +18,8 @@ std::map<UINT_PTR, Timer::Impl *> &runningTimers()
 void CALLBACK tick(HWND, UINT, UINT_PTR id, DWORD)
 {
     const auto found = runningTimers().find(id);
-    if (found == runningTimers().end())
-        return;
-    Timer *timer = found->second->timer;
-    Application::dispatch([timer] {
-        if (timer->impl()->onTimer)
-            timer->impl()->onTimer(timer);
-    });
+    if (found != runningTimers().end())
+        found->second->timer->elapsed();
 }
 
 } // namespace
@@ -42,6 +35,14 @@ Timer::Impl::~Impl()
     stop();
 }
 
+void Timer::Impl::start(int interval)
+{
+    stop();
+    id = SetTimer(nullptr, 0, static_cast<UINT>(interval), tick);
+    if (id)
+        runningTimers()[id] = this;
+}
+
 void Timer::Impl::stop()
 {
     if (!id)
@@ -51,56 +52,18 @@ void Timer::Impl::stop()
     id = 0;
 }
 
-// Counting while enabled with a handler and an interval; a countdown that
-// runs goes on untouched.
-void Timer::Impl::update()
-{
-    const bool wanted = enabled && onTimer && interval > 0;
-    if (wanted && !id) {
-        id = SetTimer(nullptr, 0, static_cast<UINT>(interval), tick);
-        if (id)
-            runningTimers()[id] = this;
-    } else if (!wanted) {
-        stop();
-    }
-}
-
 Timer::Timer(Component *owner) : Component(owner), impl_(std::make_unique<Impl>(this)) {}
 
 Timer::~Timer() = default;
 
-int Timer::interval() const
+void Timer::startCountdown()
 {
-    return impl_->interval;
+    impl_->start(interval_);
 }
 
-// A new interval starts a fresh countdown.
-void Timer::setInterval(int ms)
+void Timer::stopCountdown()
 {
-    if (ms == impl_->interval)
-        return;
-    impl_->interval = ms;
     impl_->stop();
-    impl_->update();
-}
-
-bool Timer::enabled() const
-{
-    return impl_->enabled;
-}
-
-void Timer::setEnabled(bool on)
-{
-    if (on == impl_->enabled)
-        return;
-    impl_->enabled = on;
-    impl_->update();
-}
-
-void Timer::setOnTimer(NotifyEvent handler)
-{
-    impl_->onTimer = std::move(handler);
-    impl_->update();
 }
 
 } // namespace plat

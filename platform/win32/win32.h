@@ -63,13 +63,10 @@ struct Control::Impl {
 struct Timer::Impl {
     explicit Impl(Timer *owner) : timer(owner) {}
     ~Impl();
-    void update();
+    void start(int interval);
     void stop();
 
     Timer *timer;
-    int interval = 1000;
-    bool enabled = true;
-    NotifyEvent onTimer;
     UINT_PTR id = 0;
 };
 

@@ -8,7 +8,6 @@
 //
 // The oracle below states these properties of the lines the port gives,
 // measured with the port's own window font; it does not wrap anything itself.
-#include "contract/drifts.h"
 #include "contract/fixture.h"
 
 #include <doctest/doctest.h>
@@ -109,8 +108,7 @@ TEST_CASE_FIXTURE(LabelFixture, "label: word wrap keeps the width, widens to the
         checkWrapped(*label, row);
 }
 
-TEST_CASE_FIXTURE(LabelFixture, "label: spaces at the start, the end and doubled are kept"
-                                    * doctest::may_fail(contract::drift::labelDropsSpaces))
+TEST_CASE_FIXTURE(LabelFixture, "label: spaces at the start, the end and doubled are kept")
 {
     const Wrap rows[] = {
         {"a leading space", u" index", 200},

@@ -7,7 +7,6 @@
 // Time on a real port is the machine's: a row asks only what holds with wide
 // margins (a tick comes within several intervals, none comes while the
 // countdown is kept from ending), never how long a tick took.
-#include "contract/drifts.h"
 #include "contract/fixture.h"
 
 #include "platform/errors.h"
@@ -119,8 +118,7 @@ TEST_CASE_FIXTURE(TimerFixture, "timer: a new interval starts a fresh countdown"
     CHECK(ticks > 0);
 }
 
-TEST_CASE_FIXTURE(TimerFixture, "timer: binding a handler while it counts keeps the countdown"
-                                    * doctest::may_fail(contract::drift::timerRebindRestarts))
+TEST_CASE_FIXTURE(TimerFixture, "timer: binding a handler while it counts keeps the countdown")
 {
     timer->setInterval(300);
     every100ms(10, [&] { timer->setOnTimer(counter()); });

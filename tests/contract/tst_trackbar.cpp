@@ -2,7 +2,6 @@
 // clamping, a change event on a setter only when the position moves, on every
 // step of the user's also when it does not, the upper bar's change running
 // inside the lower's, and failures in the event going through dispatch.
-#include "contract/drifts.h"
 #include "contract/fixture.h"
 
 #include "platform/errors.h"
@@ -222,8 +221,7 @@ TEST_CASE_FIXTURE(contract::WindowFixture, "track bar: a drag fires on its way a
 }
 
 TEST_CASE_FIXTURE(contract::RecordingWindowFixture,
-                  "track bar: a failure in the change event is reported and the caller carries on"
-                      * doctest::may_fail(contract::drift::trackBarFailureEscapes))
+                  "track bar: a failure in the change event is reported and the caller carries on")
 {
     auto *lower = new plat::TrackBar(&form);
     auto *upper = new plat::TrackBar(&form);

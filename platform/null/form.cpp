@@ -1,0 +1,98 @@
+// The window: no frame, so its outer size is its client size; what is drawn
+// on its surface is kept in memory.
+#include "platform/null/null.h"
+
+#include "platform/form.h"
+
+namespace plat {
+
+namespace {
+
+struct FormImpl : Control::Impl {
+    using Impl::Impl;
+    null::MemoryCanvas canvas;
+    String caption;
+    std::vector<Control *> tabOrder;
+};
+
+FormImpl *form(const Form *control)
+{
+    return static_cast<FormImpl *>(control->impl());
+}
+
+} // namespace
+
+Form::Form() : Container(nullptr)
+{
+    auto impl = std::make_unique<FormImpl>(this);
+    impl->visible = false;
+    attach(std::move(impl));
+}
+
+Form::~Form()
+{
+    destroyOwned();
+}
+
+Canvas &Form::canvas()
+{
+    FormImpl *f = form(this);
+    f->canvas.ensureSize(Size{f->bounds.width, f->bounds.height});
+    return f->canvas;
+}
+
+int Form::outerWidth() const
+{
+    return width();
+}
+
+int Form::outerHeight() const
+{
+    return height();
+}
+
+void Form::setOuterSize(int width, int height)
+{
+    resize(width, height);
+}
+
+void Form::setClientSize(int width, int height)
+{
+    resize(width, height);
+}
+
+String Form::caption() const
+{
+    return form(this)->caption;
+}
+
+void Form::setCaption(const String &caption)
+{
+    form(this)->caption = caption;
+}
+
+Color Form::color() const
+{
+    return rgb(240, 240, 240);
+}
+
+void Form::setTabOrder(const std::vector<Control *> &order)
+{
+    form(this)->tabOrder = order;
+}
+
+// The focus goes to the first control in tab order, as on a real window.
+void Form::show()
+{
+    FormImpl *f = form(this);
+    if (!f->visible && !f->tabOrder.empty() && !null::focusedControl())
+        f->tabOrder.front()->setFocus();
+    f->visible = true;
+}
+
+void Form::close()
+{
+    form(this)->visible = false;
+}
+
+} // namespace plat
