@@ -24,6 +24,8 @@ struct Row {
     int writeLeft, writeTop, valueLeft, valueTop, readLeft, readTop;
 };
 
+// The design places line up in columns, one row a cell.
+// clang-format off
 inline constexpr std::array<Row, model::CellCount> Rows{{
     {&TForm1::Button2, &TForm1::Edit3, &TForm1::Button13, u"Button2", u"Edit3", u"Button13", 8, 24, 3, 21, 3, 19},
     {&TForm1::Button3, &TForm1::Edit4, &TForm1::Button14, u"Button3", u"Edit4", u"Button14", 8, 55, 3, 45, 3, 50},
@@ -37,5 +39,6 @@ inline constexpr std::array<Row, model::CellCount> Rows{{
     {&TForm1::Button11, &TForm1::Edit12, &TForm1::Button22, u"Button11", u"Edit12", u"Button22", 3, 297, 3, 261, 3, 290},
     {&TForm1::Button12, &TForm1::Edit13, &TForm1::Button23, u"Button12", u"Edit13", u"Button23", 3, 328, 3, 288, 3, 321},
 }};
+// clang-format on
 
 } // namespace rows

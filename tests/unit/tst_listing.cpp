@@ -38,6 +38,8 @@ struct Row {
 
 TEST_CASE("listing")
 {
+    // Each listing is laid out as the memo shows it.
+    // clang-format off
     const Row rows[] = {
         {"declaration 0..10", "declaration", 0, 10, -1, {u"var",
                                u"  Pole:array[0..10] of integer;"}},
@@ -162,6 +164,7 @@ TEST_CASE("listing")
                            u"    Pole[i] := pomocna;",
                            u"end;"}},
     };
+    // clang-format on
     for (const Row &row : rows) {
         CAPTURE(row.name);
         const plat::StringList actual = produce(row.kind, row.L, row.U, row.k);
