@@ -95,13 +95,16 @@ void TForm1::createComponents()
     // The cell columns were placed by hand; FormCreate lines them up.
     GroupBox1 = makeGroup(this, u"GroupBox1", {448, 88, 81, 297});
     for (const rows::Row &r : rows::Rows)
-        this->*r.value = makeEdit(GroupBox1, r.valueName, u"Edit3", {r.valueLeft, r.valueTop, 62, 21});
+        this->*r.value = makeEdit(GroupBox1, r.valueName, u"Edit3",
+                                  {r.valueLeft, r.valueTop, 62, 21});
     GroupBox2 = makeGroup(this, u"GroupBox2", {361, 88, 81, 297});
     for (const rows::Row &r : rows::Rows)
-        this->*r.write = makeButton(GroupBox2, r.writeName, u"Button2", {r.writeLeft, r.writeTop, 70, 25});
+        this->*r.write = makeButton(GroupBox2, r.writeName, u"Button2",
+                                    {r.writeLeft, r.writeTop, 70, 25});
     GroupBox3 = makeGroup(this, u"GroupBox3", {535, 88, 81, 297});
     for (const rows::Row &r : rows::Rows)
-        this->*r.read = makeButton(GroupBox3, r.readName, u"Button13", {r.readLeft, r.readTop, 62, 25});
+        this->*r.read = makeButton(GroupBox3, r.readName, u"Button13",
+                                   {r.readLeft, r.readTop, 62, 25});
     GroupBox4 = makeGroup(this, u"GroupBox4", {256, 91, 81, 297});
     Edit14 = makeEdit(GroupBox4, u"Edit14", u"Edit14", {8, 143, 62, 21});
     GroupBox5 = makeGroup(this, u"GroupBox5", {633, 91, 81, 297});

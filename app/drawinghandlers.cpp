@@ -19,8 +19,7 @@ plat::Size chartSize()
 void showChart(bool titled, const std::function<void()> &draw)
 {
     Form1->chartMemory().show(Form1->Image1->canvas(), chartSize(), Unit1::lowerIndex(),
-                              Unit1::upperIndex(), Unit1::vars.Pole, Unit1::vars.i, titled,
-                              draw);
+                              Unit1::upperIndex(), Unit1::vars.Pole, Unit1::vars.i, titled, draw);
 }
 
 } // namespace
@@ -31,8 +30,7 @@ void DrawBarChart()
         plat::Image &image = *Form1->Image1;
         const int L = Unit1::lowerIndex();
         const int U = Unit1::upperIndex();
-        drawing::drawBarChart(image.canvas(), chartSize(), L, U, Unit1::vars.Pole,
-                              Unit1::vars.i);
+        drawing::drawBarChart(image.canvas(), chartSize(), L, U, Unit1::vars.Pole, Unit1::vars.i);
         // A skipped drawing shows the same cells, so the description stands.
         image.setDescription(drawing::describeBarChart(L, U, Unit1::vars.Pole));
     });

@@ -48,8 +48,8 @@ void TForm1::FormCreate(plat::Component *)
     TrackBar1->setMin(0);
     TrackBar1->setMax(10);
     TrackBar1->setPosition(0);
-    TrackBar2->setBounds({Label3->left() + 40, Label3->top(), TrackBar1->width(),
-                          TrackBar1->height()});
+    TrackBar2->setBounds(
+        {Label3->left() + 40, Label3->top(), TrackBar1->width(), TrackBar1->height()});
     TrackBar2->setMin(Unit1::lowerIndex());
     TrackBar2->setMax(10);
     TrackBar2->setPosition(10); // runs TrackBar2Change now

@@ -69,17 +69,17 @@ plat::Button *TForm1::readButton(int k) const
 
 std::vector<plat::Component *> TForm1::components() const
 {
-    std::vector<plat::Component *> list{Label1, Button1, TrackBar1, TrackBar2, Label2, Label3,
-                                        Edit1, Edit2, Memo1, GroupBox1, GroupBox2, GroupBox3,
-                                        GroupBox4, GroupBox5, Timer1, Timer2};
+    std::vector<plat::Component *> list{
+        Label1, Button1,   TrackBar1, TrackBar2, Label2,    Label3,    Edit1,  Edit2,
+        Memo1,  GroupBox1, GroupBox2, GroupBox3, GroupBox4, GroupBox5, Timer1, Timer2};
     for (const Row &row : Rows)
         list.push_back(this->*row.write);
     for (const Row &row : Rows)
         list.push_back(this->*row.read);
     for (const Row &row : Rows)
         list.push_back(this->*row.value);
-    list.insert(list.end(), {Edit14, Edit15, Memo2, Image1, Button24, Button25, Button26, Label4,
-                             Timer3});
+    list.insert(list.end(),
+                {Edit14, Edit15, Memo2, Image1, Button24, Button25, Button26, Label4, Timer3});
     return list;
 }
 

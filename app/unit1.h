@@ -46,8 +46,8 @@ public:
     plat::GroupBox *GroupBox5;
     plat::Timer *Timer1;
     plat::Timer *Timer2;
-    plat::Button *Button2, *Button3, *Button4, *Button5, *Button6, *Button7, *Button8,
-        *Button9, *Button10, *Button11, *Button12;
+    plat::Button *Button2, *Button3, *Button4, *Button5, *Button6, *Button7, *Button8, *Button9,
+        *Button10, *Button11, *Button12;
     plat::Button *Button13, *Button14, *Button15, *Button16, *Button17, *Button18, *Button19,
         *Button20, *Button21, *Button22, *Button23;
     plat::Edit *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8, *Edit9, *Edit10, *Edit11, *Edit12,

@@ -57,8 +57,8 @@ void preferOffscreen()
 
 BenchWindow::BenchWindow()
     : session_(std::make_unique<testing::WindowSession>(
-          testing::WindowSession::Options{},
-          [this](const plat::String &, const plat::String &) { ++errors_; })),
+        testing::WindowSession::Options{},
+        [this](const plat::String &, const plat::String &) { ++errors_; })),
       counter_(std::make_unique<PaintCounter>())
 {
     form()->show();

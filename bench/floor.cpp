@@ -52,7 +52,8 @@ void installTahoma()
 {
     if (QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
         return;
-    for (const char *path : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
+    for (const char *path :
+         {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"})
         if (QFile::exists(QString::fromLatin1(path)))
             QFontDatabase::addApplicationFont(QString::fromLatin1(path));
 }
@@ -174,14 +175,18 @@ Window::Window(bool chartOnce)
 
     label(this, QStringLiteral("Dimenzování statického pole:"), 50, 10);
     label(this, QStringLiteral("Aktuální fragment programu:"), 300, 10);
-    label(this, QStringLiteral("Počátek\nindex"), 16, 35)->setToolTip(QStringLiteral("Index prvního prvku pole."));
-    label(this, QStringLiteral("Konec\nindex"), 16, 65)->setToolTip(QStringLiteral("Index posledního prvku pole."));
+    label(this, QStringLiteral("Počátek\nindex"), 16, 35)
+        ->setToolTip(QStringLiteral("Index prvního prvku pole."));
+    label(this, QStringLiteral("Konec\nindex"), 16, 65)
+        ->setToolTip(QStringLiteral("Index posledního prvku pole."));
     chart_ = new Chart(this);
     chart_->setGeometry(9, 390, 178, 156);
     chart_->labelColour = palette().color(QPalette::WindowText);
     button(this, QStringLiteral("Nápověda"), {715, 8, 75, 25});
-    slider(this, {56, 35, 150, 33}, 0)->setToolTip(QStringLiteral("Tažením nastavte index začátku pole"));
-    slider(this, {56, 65, 150, 33}, 10)->setToolTip(QStringLiteral("Tažením nastavte index konce pole"));
+    slider(this, {56, 35, 150, 33}, 0)
+        ->setToolTip(QStringLiteral("Tažením nastavte index začátku pole"));
+    slider(this, {56, 65, 150, 33}, 10)
+        ->setToolTip(QStringLiteral("Tažením nastavte index konce pole"));
     edit(this, QStringLiteral("0"), {221, 37, 37, 21});
     edit(this, QStringLiteral("10"), {221, 64, 37, 21});
     auto *listing = new QTextEdit(this);
@@ -200,7 +205,8 @@ Window::Window(bool chartOnce)
     }
     input_ = edit(group(this, QStringLiteral("Vstupní data"), 202, 260),
                   QString::number(QRandomGenerator::global()->bounded(100)), {8, 143, 62, 21});
-    edit(group(this, QStringLiteral("Výstupní data"), 700, 260), QStringLiteral("0"), {6, 143, 62, 21})
+    edit(group(this, QStringLiteral("Výstupní data"), 700, 260), QStringLiteral("0"),
+         {6, 143, 62, 21})
         ->setReadOnly(true);
 
     auto *instructions = new QTextEdit(this);
@@ -265,7 +271,8 @@ void Window::paintEvent(QPaintEvent *event)
         p.drawLine(202, 414, 700, 414);
         for (int k = 0; k <= 10; ++k) {
             const int y = 294 + 24 * k;
-            p.drawPolyline(QPolygon({QPoint(310, 414), QPoint(310, y), QPoint(670, y), QPoint(670, 414)}));
+            p.drawPolyline(
+                QPolygon({QPoint(310, 414), QPoint(310, y), QPoint(670, y), QPoint(670, 414)}));
         }
     }
     static const QString text = QStringLiteral("Statické pole (2026)");

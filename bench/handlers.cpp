@@ -169,7 +169,8 @@ void changeACell(std::int64_t n)
 
 void DrawBarChartBench(benchmark::State &state)
 {
-    timeEvent(state, changeACell, [](std::int64_t) { DrawBarChart(); }, state.range(0) != 0);
+    timeEvent(
+        state, changeACell, [](std::int64_t) { DrawBarChart(); }, state.range(0) != 0);
 }
 
 void Timer1Timer(benchmark::State &state)
@@ -195,7 +196,8 @@ void Timer2TimerUnchanged(benchmark::State &state)
 
 void BannerTickBench(benchmark::State &state)
 {
-    timeEvent(state, nullptr, [](std::int64_t) { BannerTick(); }, state.range(0) != 0);
+    timeEvent(
+        state, nullptr, [](std::int64_t) { BannerTick(); }, state.range(0) != 0);
 }
 
 double processCpuSeconds()
@@ -313,8 +315,8 @@ void printSummary(const SummaryReporter &r)
         for (const auto &[name, us] : r.medianUs) {
             if (name.rfind(caseName + "/", 0) != 0)
                 continue;
-            std::printf("%-34s %12.1f %11.3f%% %10.2f\n", name.c_str(), us,
-                        100.0 * us / frameUs, ref > 0 ? us / ref : 0.0);
+            std::printf("%-34s %12.1f %11.3f%% %10.2f\n", name.c_str(), us, 100.0 * us / frameUs,
+                        ref > 0 ? us / ref : 0.0);
         }
     }
 }

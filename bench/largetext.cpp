@@ -47,8 +47,9 @@ QByteArray repeatTo(const QByteArray &piece, qsizetype size)
 std::vector<Shape> shapes()
 {
     const QByteArray mark("\xEF\xBB\xBF");
-    const QByteArray czechLine = QStringLiteral("Pole je řada proměnných stejného typu se společným jménem, "
-                                                "prvky rozlišujeme podle indexu.\r\n")
+    const QByteArray czechLine = QStringLiteral(
+                                     "Pole je řada proměnných stejného typu se společným jménem, "
+                                     "prvky rozlišujeme podle indexu.\r\n")
                                      .toUtf8();
     QByteArray mix = mark;
     while (mix.size() < Limit - 100000) {
@@ -138,12 +139,13 @@ int main(int argc, char **argv)
         qFatal("a load failed");
 
     const double reference = median(figures[0].shown);
-    std::printf("%-24s %10s %8s %12s %10s %12s\n", "help file", "shown ms", "x 4 KB", "to end ms", "middle ms",
-                "Memo2 ms");
+    std::printf("%-24s %10s %8s %12s %10s %12s\n", "help file", "shown ms", "x 4 KB", "to end ms",
+                "middle ms", "Memo2 ms");
     for (std::size_t k = 0; k < all.size(); ++k) {
         const double shown = median(figures[k].shown);
-        std::printf("%-24s %10.1f %8.1f %12.1f %10.1f %12.1f\n", all[k].name, shown, shown / reference,
-                    median(figures[k].end), median(figures[k].middle), median(figures[k].memo2));
+        std::printf("%-24s %10.1f %8.1f %12.1f %10.1f %12.1f\n", all[k].name, shown,
+                    shown / reference, median(figures[k].end), median(figures[k].middle),
+                    median(figures[k].memo2));
     }
     std::printf("(%d rounds, medians; peak RSS %ld KiB)\n", rounds, bench::peakResidentKiB());
     return 0;

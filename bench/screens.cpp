@@ -77,9 +77,9 @@ struct Shots {
         if (pixels != 0)
             ++differing;
         std::printf("%-28s %s\n", qPrintable(file),
-                    pixels == 0    ? "same"
-                    : pixels < 0   ? "different size"
-                                   : qPrintable(QStringLiteral("%1 pixels differ").arg(pixels)));
+                    pixels == 0  ? "same"
+                    : pixels < 0 ? "different size"
+                                 : qPrintable(QStringLiteral("%1 pixels differ").arg(pixels)));
     }
 };
 

@@ -31,8 +31,8 @@ std::string windowTitle(Display *display, Window window)
         unsigned long items = 0, after = 0;
         unsigned char *data = nullptr;
         if (XGetWindowProperty(display, window, property, 0, 1024, False,
-                               property == netName ? utf8 : AnyPropertyType, &type, &format,
-                               &items, &after, &data)
+                               property == netName ? utf8 : AnyPropertyType, &type, &format, &items,
+                               &after, &data)
                 == Success
             && data) {
             std::string title(reinterpret_cast<char *>(data), items);
@@ -82,8 +82,7 @@ int main(int argc, char *argv[])
         if (XPending(display) == 0) {
             int status = 0;
             if (waitpid(child, &status, WNOHANG) == child) {
-                std::fputs("waitmapped: the program ended before its window was mapped\n",
-                           stderr);
+                std::fputs("waitmapped: the program ended before its window was mapped\n", stderr);
                 XCloseDisplay(display);
                 return 3;
             }

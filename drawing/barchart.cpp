@@ -12,9 +12,18 @@ constexpr plat::Color TextColour = plat::rgb(0, 0, 0);
 
 constexpr int Baseline = 140;
 
-int labelX(int k) { return 14 * k + 12; }
-int barLeft(int k) { return 14 * k + 14; }
-int barRight(int k) { return 14 * k + 19; }
+int labelX(int k)
+{
+    return 14 * k + 12;
+}
+int barLeft(int k)
+{
+    return 14 * k + 14;
+}
+int barRight(int k)
+{
+    return 14 * k + 19;
+}
 
 } // namespace
 
@@ -38,7 +47,9 @@ void drawBarChart(plat::Canvas &canvas, plat::Size imageSize, int L, int U,
             canvas.brush.color = BarFill;
             // 64 bits: 140 - value does not fit 32 bits for the most negative
             // cells; the canvas clips the far edge to the bitmap.
-            const std::int64_t top = Baseline - static_cast<std::int64_t>(cells[static_cast<std::size_t>(i)]);
+            const std::int64_t top = Baseline
+                                     - static_cast<std::int64_t>(
+                                         cells[static_cast<std::size_t>(i)]);
             canvas.rectangle(barLeft(i), Baseline, barRight(i), top);
             canvas.brush.color = AfterBar;
         }

@@ -33,11 +33,8 @@ StringList fillLoop(int L, int U, const String &body)
     lines << u"  i:integer; "
           << u" "
           // All three range operations show the handler of the first of them.
-          << procedureLine(24)
-          << u"begin"
-          << u"  for i := " + toString(L) + u" to " + toString(U) + u" do"
-          << body
-          << u"end;";
+          << procedureLine(24) << u"begin"
+          << u"  for i := " + toString(L) + u" to " + toString(U) + u" do" << body << u"end;";
     return lines;
 }
 
@@ -53,22 +50,16 @@ StringList writeCell(int L, int U, int k)
     // A textbook fragment: its button number and Edit1 belong to the example
     // form in the lesson, not to the controls of this window.
     StringList lines = header(L, U);
-    lines << u" "
-          << procedureLine(k + 1)
-          << u"begin"
-          << u"  Pole[" + toString(k) + u"] := StrToInt(Form1.Edit1.Text);"
-          << u"end;";
+    lines << u" " << procedureLine(k + 1) << u"begin"
+          << u"  Pole[" + toString(k) + u"] := StrToInt(Form1.Edit1.Text);" << u"end;";
     return lines;
 }
 
 StringList readCell(int L, int U, int k)
 {
     StringList lines = header(L, U);
-    lines << u" "
-          << procedureLine(k + 12)
-          << u"begin"
-          << u"  Form1.Edit2.Text := IntToStr(Pole[" + toString(k) + u"]);"
-          << u"end;";
+    lines << u" " << procedureLine(k + 12) << u"begin"
+          << u"  Form1.Edit2.Text := IntToStr(Pole[" + toString(k) + u"]);" << u"end;";
     return lines;
 }
 
@@ -87,14 +78,10 @@ StringList reverse(int L, int U)
     const String l = toString(L);
     const String u = toString(U);
     StringList lines = header(L, U);
-    lines << u"  i,pomocna:integer; "
-          << u" "
-          << procedureLine(24)
-          << u"begin"
+    lines << u"  i,pomocna:integer; " << u" " << procedureLine(24) << u"begin"
           << u"  for i := " + l + u" to (" + u + u"-" + l + u") div 2 + " + l + u" do"
           << u"    pomocna := Pole[" + u + u"-i+" + l + u"];"
-          << u"    Pole[" + u + u"-i+" + l + u"] := Pole[i];"
-          << u"    Pole[i] := pomocna;"
+          << u"    Pole[" + u + u"-i+" + l + u"] := Pole[i];" << u"    Pole[i] := pomocna;"
           << u"end;";
     return lines;
 }

@@ -82,7 +82,7 @@ String shortened(const String &text)
 bool isBidiControl(char16_t c)
 {
     return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E)
-        || (c >= 0x2066 && c <= 0x2069);
+           || (c >= 0x2066 && c <= 0x2069);
 }
 
 // Hebrew, Arabic and the other right-to-left scripts of the basic plane and
@@ -94,9 +94,9 @@ bool isStrongRightToLeft(char16_t c)
 {
     if (c >= 0x0590 && c <= 0x08FF)
         return !(c >= 0x0660 && c <= 0x0669) && !(c >= 0x06F0 && c <= 0x06F9)
-            && !(c >= 0x0591 && c <= 0x05BD) && !(c >= 0x064B && c <= 0x065F);
+               && !(c >= 0x0591 && c <= 0x05BD) && !(c >= 0x064B && c <= 0x065F);
     return (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFE)
-        || (c >= 0xD802 && c <= 0xD803) || (c >= 0xD83A && c <= 0xD83B);
+           || (c >= 0xD802 && c <= 0xD803) || (c >= 0xD83A && c <= 0xD83B);
 }
 
 // Only a part that could turn the words around it needs the isolation; Wine
@@ -188,8 +188,9 @@ String Application::boxShownText(const String &message, std::size_t outsideFrom,
 {
     if (outsideFrom > message.size() || outsideLength > message.size() - outsideFrom)
         return shortened(message);
-    return message.substr(0, outsideFrom) + setApart(shortened(message.substr(outsideFrom, outsideLength)))
-        + message.substr(outsideFrom + outsideLength);
+    return message.substr(0, outsideFrom)
+           + setApart(shortened(message.substr(outsideFrom, outsideLength)))
+           + message.substr(outsideFrom + outsideLength);
 }
 
 String Application::boxMessage(const String &message)
@@ -199,8 +200,7 @@ String Application::boxMessage(const String &message)
     return message;
 }
 
-String Application::boxCopiedText(const String &title, const String &message,
-                                  const String &lineEnd)
+String Application::boxCopiedText(const String &title, const String &message, const String &lineEnd)
 {
     const String rule = u"---------------------------" + lineEnd;
     return rule + title + lineEnd + rule + message + lineEnd + rule + u"OK   " + lineEnd + rule;

@@ -71,8 +71,7 @@ public:
     // What Ctrl+C on the error box copies, the way the classic Windows
     // message box does: the title, the message and the button between rules
     // of dashes, each line ended by lineEnd (the platform's own).
-    static String boxCopiedText(const String &title, const String &message,
-                                const String &lineEnd);
+    static String boxCopiedText(const String &title, const String &message, const String &lineEnd);
     // The most characters of a part (or of a message) that the box shows.
     static constexpr std::size_t ShownOutsideChars = 400;
 

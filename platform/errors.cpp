@@ -6,7 +6,9 @@ Error::Error(const String &message) : std::runtime_error(toUtf8(message)), messa
 
 Error::Error(const String &message, std::size_t outsideFrom, std::size_t outsideLength)
     : std::runtime_error(toUtf8(message)), message_(message), outsideFrom_(outsideFrom),
-      outsideLength_(outsideLength) {}
+      outsideLength_(outsideLength)
+{
+}
 
 FileOpenError fileOpenError(const String &fullPath, const String &reason)
 {

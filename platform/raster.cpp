@@ -193,8 +193,8 @@ void thinLine(Point from, Point to, const Rect &clip, const PixelRects &out)
     Runs runs(out);
     for (std::int64_t n = first; n <= last; ++n) {
         const std::int64_t major = start + step * n;
-        const std::int64_t minor =
-            nearest(__int128(minorStart) * length + __int128(n) * minorDelta, length);
+        const std::int64_t minor = nearest(__int128(minorStart) * length + __int128(n) * minorDelta,
+                                           length);
         const std::int64_t x = xMajor ? major : minor;
         const std::int64_t y = xMajor ? minor : major;
         if (contains(clip, x, y))
@@ -312,11 +312,11 @@ void band(Point from, Point to, int width, const Rect &clip, const PixelRects &o
     const Band b(from, to, width);
     const std::int64_t reach = width / 2 + 1;
     const std::int64_t top = std::max<std::int64_t>(clip.top, std::min(from.y, to.y) - reach);
-    const std::int64_t bottom =
-        std::min<std::int64_t>(clip.bottom() - 1, std::max(from.y, to.y) + reach);
+    const std::int64_t bottom = std::min<std::int64_t>(clip.bottom() - 1,
+                                                       std::max(from.y, to.y) + reach);
     const std::int64_t minX = std::max<std::int64_t>(clip.left, std::min(from.x, to.x) - reach);
-    const std::int64_t maxX =
-        std::min<std::int64_t>(clip.right() - 1, std::max(from.x, to.x) + reach);
+    const std::int64_t maxX = std::min<std::int64_t>(clip.right() - 1,
+                                                     std::max(from.x, to.x) + reach);
     if (minX > maxX)
         return;
     Runs runs(out);
@@ -500,7 +500,8 @@ void Raster::rectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::i
     fill(parts.inside, brush.color);
 }
 
-void Raster::blend(int x, int y, int w, int h, const std::uint8_t *coverage, int stride, Color color)
+void Raster::blend(int x, int y, int w, int h, const std::uint8_t *coverage, int stride,
+                   Color color)
 {
     const Rect r = intersect(Rect{x, y, std::max(w, 0), std::max(h, 0)}, bounds());
     for (int py = r.top; py < r.bottom(); ++py) {

@@ -72,8 +72,8 @@ public:
     // Opaque colour over the part of `area` inside the picture.
     void fill(const Rect &area, Color color);
     void line(Point from, Point to, int width, Color color);
-    void rectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2, const Pen &pen,
-                   const Brush &brush);
+    void rectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+                   const Pen &pen, const Brush &brush);
     // A glyph picture: `coverage` holds w × h values (row after row, `stride`
     // apart) of how much of each pixel the colour covers, 0 to 255, blended
     // onto the picture with its top-left corner at (x, y).
@@ -100,7 +100,8 @@ public:
     virtual int advance(const Font &font, const String &text) = 0;
     // Draws the glyphs alone in the font's colour, the left end of their
     // baseline at `baseline`.
-    virtual void drawGlyphs(Raster &raster, Point baseline, const Font &font, const String &text) = 0;
+    virtual void drawGlyphs(Raster &raster, Point baseline, const Font &font,
+                            const String &text) = 0;
 };
 
 // plat::Canvas on a Raster, text through a port's renderer.

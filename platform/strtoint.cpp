@@ -48,8 +48,7 @@ std::optional<std::int32_t> tryStrToInt(std::u16string_view text)
     if (first == u'$' || first == u'x' || first == u'X') {
         hex = true;
         pos += 1;
-    } else if (first == u'0' && pos + 1 < n
-               && (text[pos + 1] == u'x' || text[pos + 1] == u'X')) {
+    } else if (first == u'0' && pos + 1 < n && (text[pos + 1] == u'x' || text[pos + 1] == u'X')) {
         hex = true;
         pos += 2;
     }
@@ -99,7 +98,8 @@ std::int32_t strToInt(std::u16string_view text)
     if (auto value = tryStrToInt(text))
         return *value;
     const String before = u"''";
-    throw ConvertError(before + String(text) + u"'' is not a valid integer value", before.size(), text.size());
+    throw ConvertError(before + String(text) + u"'' is not a valid integer value", before.size(),
+                       text.size());
 }
 
 } // namespace plat

@@ -16,7 +16,8 @@ StringList splitAt(std::u16string_view text, std::u16string_view separator)
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = text.find(separator, start);
-        pieces.emplace_back(text.substr(start, end == std::u16string_view::npos ? end : end - start));
+        pieces.emplace_back(
+            text.substr(start, end == std::u16string_view::npos ? end : end - start));
         if (end == std::u16string_view::npos)
             return pieces;
         start = end + separator.size();

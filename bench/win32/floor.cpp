@@ -51,8 +51,8 @@ State state;
 HWND child(HWND parent, const wchar_t *windowClass, const wchar_t *text, DWORD style, RECT place,
            DWORD exStyle = 0)
 {
-    HWND window = CreateWindowExW(exStyle, windowClass, text, WS_CHILD | WS_VISIBLE | style, place.left,
-                                  place.top, place.right, place.bottom, parent, nullptr,
+    HWND window = CreateWindowExW(exStyle, windowClass, text, WS_CHILD | WS_VISIBLE | style,
+                                  place.left, place.top, place.right, place.bottom, parent, nullptr,
                                   GetModuleHandleW(nullptr), nullptr);
     SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(state.font), FALSE);
     return window;
@@ -101,8 +101,8 @@ HWND group(HWND parent, const wchar_t *text, int x, int y, bool cells = false)
 
 HWND trackBar(HWND parent, RECT place, int value)
 {
-    HWND bar = child(parent, TRACKBAR_CLASSW, L"", WS_TABSTOP | TBS_HORZ | TBS_BOTTOM | TBS_AUTOTICKS,
-                     place);
+    HWND bar = child(parent, TRACKBAR_CLASSW, L"",
+                     WS_TABSTOP | TBS_HORZ | TBS_BOTTOM | TBS_AUTOTICKS, place);
     SendMessageW(bar, TBM_SETRANGE, TRUE, MAKELPARAM(0, 10));
     SendMessageW(bar, TBM_SETPAGESIZE, 0, 2);
     SendMessageW(bar, TBM_SETPOS, TRUE, value);
@@ -130,8 +130,9 @@ std::wstring readInstructions()
     if (bytes.rfind("\xEF\xBB\xBF", 0) == 0)
         bytes.erase(0, 3);
     std::wstring text(bytes.size(), L'\0');
-    text.resize(static_cast<std::size_t>(MultiByteToWideChar(
-        CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), text.data(), static_cast<int>(text.size()))));
+    text.resize(static_cast<std::size_t>(
+        MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), text.data(),
+                            static_cast<int>(text.size()))));
     return text;
 }
 
@@ -143,7 +144,8 @@ void createControls(HWND window)
     edit(window, L"0", {221, 37, 37, 21});
     edit(window, L"10", {221, 64, 37, 21});
     child(window, L"EDIT", L"var\r\n  Pole:array[0..10] of integer;",
-          WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL, {300, 35, 490, 209}, WS_EX_CLIENTEDGE);
+          WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL, {300, 35, 490, 209},
+          WS_EX_CLIENTEDGE);
 
     HWND values = group(window, L"Obsah pole", 450, 260, true);
     HWND writes = group(window, L"Zápis do pole", 350, 260);
@@ -183,7 +185,8 @@ void paintLabel(HDC dc, const wchar_t *text, int x, int y)
 void paintChart(HDC dc)
 {
     FillRect(dc, &ChartPlace, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    const RECT inner{ChartPlace.left + 1, ChartPlace.top + 1, ChartPlace.right - 1, ChartPlace.bottom - 1};
+    const RECT inner{ChartPlace.left + 1, ChartPlace.top + 1, ChartPlace.right - 1,
+                     ChartPlace.bottom - 1};
     HBRUSH background = CreateSolidBrush(ChartBackground);
     FillRect(dc, &inner, background);
     DeleteObject(background);
@@ -206,7 +209,8 @@ void paintChart(HDC dc)
 void paintFigure(HDC dc)
 {
     LOGBRUSH brush{BS_SOLID, RGB(0, 0, 255), 0};
-    HPEN pen = ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND, 3, &brush, 0, nullptr);
+    HPEN pen = ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND, 3, &brush, 0,
+                            nullptr);
     HGDIOBJ old = SelectObject(dc, pen);
     MoveToEx(dc, 202, 414, nullptr);
     LineTo(dc, 700, 414);
@@ -336,9 +340,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show)
     windowClass.lpszClassName = L"FloorWindow";
     if (!RegisterClassExW(&windowClass))
         return 1;
-    HWND window = CreateWindowExW(0, L"FloorWindow", L"Floor window", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                                  CW_USEDEFAULT, CW_USEDEFAULT, 800, 600, nullptr, nullptr, instance,
-                                  nullptr);
+    HWND window = CreateWindowExW(0, L"FloorWindow", L"Floor window",
+                                  WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, CW_USEDEFAULT,
+                                  CW_USEDEFAULT, 800, 600, nullptr, nullptr, instance, nullptr);
     if (!window)
         return 1;
     ShowWindow(window, show);

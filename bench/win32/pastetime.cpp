@@ -77,10 +77,11 @@ HWND bareEdit()
     windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
     windowClass.lpszClassName = L"BarePasteHost";
     RegisterClassExW(&windowClass);
-    HWND host = CreateWindowExW(0, L"BarePasteHost", L"bare", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
-                                300, 200, nullptr, nullptr, windowClass.hInstance, nullptr);
+    HWND host = CreateWindowExW(0, L"BarePasteHost", L"bare", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0,
+                                0, 300, 200, nullptr, nullptr, windowClass.hInstance, nullptr);
     HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
-                                WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP | ES_AUTOHSCROLL,
+                                WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP
+                                    | ES_AUTOHSCROLL,
                                 20, 40, 62, 21, host, nullptr, windowClass.hInstance, nullptr);
     SendMessageW(edit, EM_SETLIMITTEXT, 0, 0);
     return edit;
@@ -113,7 +114,8 @@ int main(int argc, char **argv)
     HWND bare = bareEdit();
     pump();
 
-    std::printf("%10s  %-5s %12s %12s %10s\n", "characters", "box", "paste ms", "repaint ms", "held");
+    std::printf("%10s  %-5s %12s %12s %10s\n", "characters", "box", "paste ms", "repaint ms",
+                "held");
     for (const int size : sizes) {
         // Digits, then a second line that the box must leave out.
         std::u16string text(static_cast<std::size_t>(size), u'7');

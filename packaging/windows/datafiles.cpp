@@ -42,11 +42,12 @@ std::string sha256(const std::string &bytes)
 {
     unsigned char digest[32];
     BCRYPT_ALG_HANDLE algorithm = nullptr;
-    if (!BCRYPT_SUCCESS(BCryptOpenAlgorithmProvider(&algorithm, BCRYPT_SHA256_ALGORITHM, nullptr, 0)))
+    if (!BCRYPT_SUCCESS(
+            BCryptOpenAlgorithmProvider(&algorithm, BCRYPT_SHA256_ALGORITHM, nullptr, 0)))
         return {};
-    const bool done = BCRYPT_SUCCESS(
-        BCryptHash(algorithm, nullptr, 0, reinterpret_cast<PUCHAR>(const_cast<char *>(bytes.data())),
-                   static_cast<ULONG>(bytes.size()), digest, sizeof digest));
+    const bool done = BCRYPT_SUCCESS(BCryptHash(
+        algorithm, nullptr, 0, reinterpret_cast<PUCHAR>(const_cast<char *>(bytes.data())),
+        static_cast<ULONG>(bytes.size()), digest, sizeof digest));
     BCryptCloseAlgorithmProvider(algorithm, 0);
     if (!done)
         return {};

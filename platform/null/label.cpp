@@ -15,7 +15,8 @@ struct LabelImpl : Control::Impl {
 
     void adjustBounds()
     {
-        CaptionLayout layout = layoutCaption(caption, wordWrap, bounds.width, null::TextMetric::width);
+        CaptionLayout layout = layoutCaption(caption, wordWrap, bounds.width,
+                                             null::TextMetric::width);
         lines = std::move(layout.lines);
         bounds.width = layout.width;
         bounds.height = null::TextMetric::LineHeight * static_cast<int>(lines.size());

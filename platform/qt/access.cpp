@@ -23,13 +23,37 @@ W *as(const Control *control)
 
 } // namespace
 
-ButtonWidget *widget(const Button *control) { return as<ButtonWidget>(control); }
-EditWidget *widget(const Edit *control) { return as<EditWidget>(control); }
-FormWidget *widget(const Form *control) { return as<FormWidget>(control); }
-GroupBoxWidget *widget(const GroupBox *control) { return as<GroupBoxWidget>(control); }
-ImageWidget *widget(const Image *control) { return as<ImageWidget>(control); }
-LabelWidget *widget(const Label *control) { return as<LabelWidget>(control); }
-MemoWidget *widget(const Memo *control) { return as<MemoWidget>(control); }
-TrackBarWidget *widget(const TrackBar *control) { return as<TrackBarWidget>(control); }
+ButtonWidget *widget(const Button *control)
+{
+    return as<ButtonWidget>(control);
+}
+EditWidget *widget(const Edit *control)
+{
+    return as<EditWidget>(control);
+}
+FormWidget *widget(const Form *control)
+{
+    return as<FormWidget>(control);
+}
+GroupBoxWidget *widget(const GroupBox *control)
+{
+    return as<GroupBoxWidget>(control);
+}
+ImageWidget *widget(const Image *control)
+{
+    return as<ImageWidget>(control);
+}
+LabelWidget *widget(const Label *control)
+{
+    return as<LabelWidget>(control);
+}
+MemoWidget *widget(const Memo *control)
+{
+    return as<MemoWidget>(control);
+}
+TrackBarWidget *widget(const TrackBar *control)
+{
+    return as<TrackBarWidget>(control);
+}
 
 } // namespace plat::qt

@@ -57,7 +57,8 @@ DisplayOpening *opening = nullptr;
 QString platformReason(const QList<HeldMessage> &held)
 {
     for (const HeldMessage &m : held) {
-        if (m.category.startsWith(QLatin1String("qt.qpa.")) && m.category != QLatin1String("qt.qpa.plugin"))
+        if (m.category.startsWith(QLatin1String("qt.qpa."))
+            && m.category != QLatin1String("qt.qpa.plugin"))
             return m.category.mid(7) + QLatin1String(": ") + m.text.trimmed();
     }
     for (const HeldMessage &m : held) {
@@ -79,7 +80,8 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
     QString reason = platformReason(opening->held);
     if (reason.isEmpty())
         reason = text.section(QLatin1Char('\n'), 0, 0).trimmed();
-    const QByteArray line = opening->program + ": cannot open the display: " + reason.toLocal8Bit() + '\n';
+    const QByteArray line = opening->program + ": cannot open the display: " + reason.toLocal8Bit()
+                            + '\n';
     std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
     std::fflush(stderr);
     std::_Exit(1);
@@ -102,7 +104,8 @@ void displayOpened()
     const std::unique_ptr<DisplayOpening> done(std::exchange(opening, nullptr));
     for (const HeldMessage &m : done->held) {
         const QByteArray category = m.category.toLatin1();
-        const QMessageLogContext context(nullptr, 0, nullptr, category.isEmpty() ? nullptr : category.constData());
+        const QMessageLogContext context(nullptr, 0, nullptr,
+                                         category.isEmpty() ? nullptr : category.constData());
         qt_message_output(m.type, context, m.text);
     }
 }

@@ -98,8 +98,8 @@ void ImageCanvas::rectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2, s
     QImage *image = surface_->acquireSurface(toQ(wanted.area), origin);
     if (!image)
         return;
-    const RectangleParts parts =
-        rectangleParts(x1, y1, x2, y2, fromQ(QRect(origin, image->deviceIndependentSize().toSize())));
+    const RectangleParts parts = rectangleParts(
+        x1, y1, x2, y2, fromQ(QRect(origin, image->deviceIndependentSize().toSize())));
     if (parts.empty())
         return;
     QPainter p(image);
@@ -186,8 +186,8 @@ Size ImageCanvas::textExtent(const String &text)
 
 void ImageCanvas::drawText(QPainter &p, int x, int y, const QString &text, const Extent &extent)
 {
-    const TextPlace place =
-        placeText(x, y, extent.box.width(), metrics().ascent(), extent.box.height());
+    const TextPlace place = placeText(x, y, extent.box.width(), metrics().ascent(),
+                                      extent.box.height());
     p.fillRect(toQ(place.box), toQ(brush.color));
     p.drawText(place.baseline.x, place.baseline.y, text);
     penPos_ = Point{place.box.right(), y};

@@ -53,17 +53,17 @@ QRect lineArea(QPoint from, QPoint to, int width);
 // One line or one text-out, as a surface keeps it to paint it again.
 struct KeptDrawing {
     enum Kind { Line, Text } kind = Line;
-    QPoint from;   // a text's top-left corner
+    QPoint from; // a text's top-left corner
     QPoint to;
-    QColor color;  // the pen's, or the text's
+    QColor color; // the pen's, or the text's
     int width = 1;
     QString text;
     QFont font;
-    QColor brush;  // the box behind a text
+    QColor brush; // the box behind a text
     int ascent = 0;
-    QRect box;     // a text's box, which it paints over whatever lay there
-    QRect area;    // every pixel it touches
-    QRect clip;    // the surface when it was drawn
+    QRect box;  // a text's box, which it paints over whatever lay there
+    QRect area; // every pixel it touches
+    QRect clip; // the surface when it was drawn
     void paint(QPainter &p) const;
     bool operator==(const KeptDrawing &) const = default;
 };

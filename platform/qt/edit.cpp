@@ -20,7 +20,8 @@ EditWidget::EditWidget(QWidget *parent) : QLineEdit(parent)
 void EditWidget::dropLineBreaks()
 {
     const QString now = text();
-    const auto found = std::find_if(now.cbegin(), now.cend(), [](QChar c) { return isLineBreak(c.unicode()); });
+    const auto found = std::find_if(now.cbegin(), now.cend(),
+                                    [](QChar c) { return isLineBreak(c.unicode()); });
     if (found == now.cend())
         return;
     const qsizetype cut = found - now.cbegin();

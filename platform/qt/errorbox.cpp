@@ -27,14 +27,16 @@ QWidget *ownerWindow()
 
 } // namespace
 
-ErrorBox::ErrorBox(const QString &title, const QString &message, QWidget *parent, qsizetype outsideFrom,
-                   qsizetype outsideLength)
-    : QMessageBox(QMessageBox::Critical, title, QString(), QMessageBox::Ok, parent), message_(message)
+ErrorBox::ErrorBox(const QString &title, const QString &message, QWidget *parent,
+                   qsizetype outsideFrom, qsizetype outsideLength)
+    : QMessageBox(QMessageBox::Critical, title, QString(), QMessageBox::Ok, parent),
+      message_(message)
 {
     setObjectName(QStringLiteral("ErrorBox"));
     setTextFormat(Qt::PlainText);
     const bool outside = outsideFrom >= 0 && outsideLength >= 0;
-    setText(toQ(Application::boxShownText(fromQ(message), outside ? std::size_t(outsideFrom) : String::npos,
+    setText(toQ(Application::boxShownText(fromQ(message),
+                                          outside ? std::size_t(outsideFrom) : String::npos,
                                           outside ? std::size_t(outsideLength) : 0)));
 }
 

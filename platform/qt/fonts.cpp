@@ -19,7 +19,8 @@ void installFonts()
     // fontconfig search at every start.
     if (QFontDatabase::hasFamily(QStringLiteral("Tahoma")))
         return;
-    for (const char *path : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
+    for (const char *path :
+         {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
         const QString file = QString::fromLatin1(path);
         if (QFile::exists(file))
             QFontDatabase::addApplicationFont(file);

@@ -148,7 +148,8 @@ bool FormWidget::keep(const KeptDrawing &drawing)
     added.clip = keptArea();
     // A drawing that covers an older one entirely (a letter over the letter
     // before it, a line over the same line) leaves nothing of it to see.
-    const QRect cover = added.kind == KeptDrawing::Text ? added.box.intersected(added.clip) : QRect();
+    const QRect cover = added.kind == KeptDrawing::Text ? added.box.intersected(added.clip)
+                                                        : QRect();
     std::erase_if(kept_, [&](const KeptDrawing &old) {
         const QRect seen = old.area.intersected(old.clip);
         if (added.kind == KeptDrawing::Line)
@@ -299,8 +300,8 @@ void FormWidget::resizeEvent(QResizeEvent *event)
             layerRect_ = QRect();
         } else {
             const qreal ratio = layer_.devicePixelRatio();
-            QImage cut = layer_.copy(QRect((kept.topLeft() - layerRect_.topLeft()) * ratio,
-                                           kept.size() * ratio));
+            QImage cut = layer_.copy(
+                QRect((kept.topLeft() - layerRect_.topLeft()) * ratio, kept.size() * ratio));
             cut.setDevicePixelRatio(ratio);
             layer_ = cut;
             layerRect_ = kept;

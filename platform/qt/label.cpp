@@ -19,7 +19,9 @@ namespace {
 // hear the caption, and which control it names.
 class LabelAccessible : public QAccessibleWidget {
 public:
-    explicit LabelAccessible(LabelWidget *label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    explicit LabelAccessible(LabelWidget *label) : QAccessibleWidget(label, QAccessible::StaticText)
+    {
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -96,8 +98,9 @@ int LabelWidget::lineHeight() const
 void LabelWidget::adjustBounds()
 {
     const QFontMetrics fm(font());
-    CaptionLayout layout = layoutCaption(fromQ(caption_), wordWrap_, this->width(),
-                                         [&fm](const String &text) { return fm.horizontalAdvance(toQ(text)); });
+    CaptionLayout layout = layoutCaption(
+        fromQ(caption_), wordWrap_, this->width(),
+        [&fm](const String &text) { return fm.horizontalAdvance(toQ(text)); });
     lines_ = toQ(layout.lines);
     const int width = layout.width;
     resize(width, lineHeight() * int(lines_.size()));

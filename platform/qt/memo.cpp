@@ -256,9 +256,10 @@ void MemoWidget::showLines(const QStringList &lines)
     qsizetype same = 0;
     while (same < current.size() && same < lines.size() && current[same] == lines[same])
         ++same;
-    const bool blockPerLine = std::all_of(lines.begin() + same, lines.end(), [](const QString &line) {
-        return line.size() < BlockChars && std::none_of(line.begin(), line.end(), endsBlock);
-    });
+    const bool blockPerLine = std::all_of(
+        lines.begin() + same, lines.end(), [](const QString &line) {
+            return line.size() < BlockChars && std::none_of(line.begin(), line.end(), endsBlock);
+        });
     if (same == 0 || !blockPerLine) {
         replaceText(lines.join(QLatin1Char('\n')));
         return;
@@ -336,7 +337,8 @@ void MemoWidget::changeEvent(QEvent *event)
 {
     QPlainTextEdit::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
-        static_cast<LineLayout *>(document()->documentLayout())->setLineHeight(qt::lineHeight(font()));
+        static_cast<LineLayout *>(document()->documentLayout())
+            ->setLineHeight(qt::lineHeight(font()));
         updating_ = true;
         document()->markContentsDirty(0, document()->characterCount());
         updating_ = false;

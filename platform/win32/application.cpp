@@ -136,9 +136,9 @@ void nameControls(Control::Impl *container)
 {
     if (!comStarted) {
         comStarted = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-        if (comStarted && FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr,
-                                                  CLSCTX_INPROC_SERVER, IID_IAccPropServices,
-                                                  reinterpret_cast<void **>(&services))))
+        if (comStarted
+            && FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                       IID_IAccPropServices, reinterpret_cast<void **>(&services))))
             services = nullptr;
     }
     applyNames(container);

@@ -73,8 +73,8 @@ TTTOOLINFOW toolInfo(Control::Impl *impl, std::wstring *text)
     return info;
 }
 
-LRESULT CALLBACK controlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                             UINT_PTR, DWORD_PTR data)
+LRESULT CALLBACK controlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                             DWORD_PTR data)
 {
     auto *impl = reinterpret_cast<Control::Impl *>(data);
     if (message == WM_NCDESTROY) {
@@ -197,8 +197,7 @@ void updateHint(Control::Impl *impl)
     HWND tip = tooltip();
     if (!tip)
         return;
-    const bool wanted = impl->showHint && !impl->hint.empty()
-        && (impl->hwnd || hostWindow(impl));
+    const bool wanted = impl->showHint && !impl->hint.empty() && (impl->hwnd || hostWindow(impl));
     std::wstring text = wide(impl->hint);
     TTTOOLINFOW info = toolInfo(impl, &text);
     if (wanted && !impl->hintAdded) {
@@ -222,8 +221,8 @@ HWND createChild(Control::Impl *impl, const wchar_t *windowClass, DWORD style, D
     Container *parent = impl->control->parent();
     HWND host = parent ? parent->impl()->childParent() : nullptr;
     HWND window = CreateWindowExW(exStyle, windowClass, L"",
-                                  WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0, 0, 0,
-                                  host, nullptr, instance(), nullptr);
+                                  WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0, 0, 0, host,
+                                  nullptr, instance(), nullptr);
     impl->hwnd = window;
     SetWindowSubclass(window, controlProc, 0, reinterpret_cast<DWORD_PTR>(impl));
     // A new child window goes to the bottom of its siblings; where controls

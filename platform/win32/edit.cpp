@@ -42,7 +42,8 @@ bool EditImpl::message(UINT message, WPARAM wParam, LPARAM, LRESULT &result)
         result = 0;
         return true;
     }
-    if (message == WM_PASTE && (GetWindowLongW(hwnd, GWL_STYLE) & (ES_MULTILINE | ES_READONLY)) == 0) {
+    if (message == WM_PASTE
+        && (GetWindowLongW(hwnd, GWL_STYLE) & (ES_MULTILINE | ES_READONLY)) == 0) {
         pasteFirstLine();
         result = 0;
         return true;

@@ -35,7 +35,7 @@ String describeError(DWORD code)
     // is too large) still gets a reason, never an empty one.
     if (reason.empty())
         reason = code == ERROR_FILE_TOO_LARGE ? String(u"The file is too large")
-                                               : u"System error " + toString(code);
+                                              : u"System error " + toString(code);
     return reason;
 }
 

@@ -52,10 +52,7 @@ struct FormImpl : Control::Impl {
     bool shown = false;
     HWND lastFocus = nullptr;
 
-    void applyBounds() override
-    {
-        setClientSize(bounds.width, bounds.height);
-    }
+    void applyBounds() override { setClientSize(bounds.width, bounds.height); }
 
     void setClientSize(int width, int height)
     {
@@ -190,9 +187,9 @@ void registerFormClass()
     windowClass.lpfnWndProc = formProc;
     windowClass.hInstance = instance();
     windowClass.hIcon = LoadIconW(instance(), MAKEINTRESOURCEW(1));
-    windowClass.hIconSm = static_cast<HICON>(LoadImageW(
-        instance(), MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-        GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
+    windowClass.hIconSm = static_cast<HICON>(
+        LoadImageW(instance(), MAKEINTRESOURCEW(1), IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                   GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
     windowClass.lpszClassName = FormClass;
@@ -254,8 +251,7 @@ void focusControl(HWND window)
     // Tabbing into a one-line edit box selects its text.
     wchar_t className[16] = {};
     GetClassNameW(window, className, 16);
-    if (lstrcmpiW(className, L"EDIT") == 0
-        && !(GetWindowLongW(window, GWL_STYLE) & ES_MULTILINE))
+    if (lstrcmpiW(className, L"EDIT") == 0 && !(GetWindowLongW(window, GWL_STYLE) & ES_MULTILINE))
         SendMessageW(window, EM_SETSEL, 0, -1);
 }
 

@@ -53,8 +53,9 @@ struct LabelImpl : Control::Impl {
     void adjustBounds()
     {
         const Measure measure;
-        CaptionLayout layout = layoutCaption(caption, wordWrap, bounds.width,
-                                             [&measure](const String &text) { return measure.width(text); });
+        CaptionLayout layout = layoutCaption(
+            caption, wordWrap, bounds.width,
+            [&measure](const String &text) { return measure.width(text); });
         lines = std::move(layout.lines);
         const int width = layout.width;
         invalidateArea();

@@ -111,13 +111,11 @@ String windowText(HWND window);
 
 // The window class the containers use: their messages are handed on to the
 // child that sent them.
-LRESULT handleChildMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                           bool &handled);
+LRESULT handleChildMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool &handled);
 
 // Makes the window of a control in its parent (the window's own class,
 // style bits added to those every child has) and ties the two together.
-HWND createChild(Control::Impl *impl, const wchar_t *windowClass, DWORD style,
-                 DWORD exStyle = 0);
+HWND createChild(Control::Impl *impl, const wchar_t *windowClass, DWORD style, DWORD exStyle = 0);
 
 // Ties a window to its control, so messages can find it.
 void bind(HWND window, Control::Impl *impl);

@@ -51,7 +51,9 @@ struct ReportRecorder {
     ReportRecorder()
     {
         plat::Application::setReporter(
-            [this](const plat::String &title, const plat::String &message) { seen.push_back({title, message}); });
+            [this](const plat::String &title, const plat::String &message) {
+                seen.push_back({title, message});
+            });
     }
     ~ReportRecorder() { plat::Application::setReporter({}); }
     ReportRecorder(const ReportRecorder &) = delete;

@@ -70,9 +70,21 @@ TEST_CASE_FIXTURE(CanvasFixture, "canvas: a 1-pixel line leaves out its end poin
         {"to the left", {34, 10}, {30, 10}, {{34, 10}, {33, 10}, {32, 10}, {31, 10}}, {30, 10}},
         {"down", {50, 10}, {50, 14}, {{50, 10}, {50, 11}, {50, 12}, {50, 13}}, {50, 14}},
         {"up", {60, 14}, {60, 10}, {{60, 14}, {60, 13}, {60, 12}, {60, 11}}, {60, 10}},
-        {"diagonal down right", {70, 10}, {74, 14}, {{70, 10}, {71, 11}, {72, 12}, {73, 13}}, {74, 14}},
-        {"diagonal up left", {94, 34}, {90, 30}, {{94, 34}, {93, 33}, {92, 32}, {91, 31}}, {90, 30}},
-        {"diagonal up right", {100, 34}, {104, 30}, {{100, 34}, {101, 33}, {102, 32}, {103, 31}}, {104, 30}},
+        {"diagonal down right",
+         {70, 10},
+         {74, 14},
+         {{70, 10}, {71, 11}, {72, 12}, {73, 13}},
+         {74, 14}},
+        {"diagonal up left",
+         {94, 34},
+         {90, 30},
+         {{94, 34}, {93, 33}, {92, 32}, {91, 31}},
+         {90, 30}},
+        {"diagonal up right",
+         {100, 34},
+         {104, 30},
+         {{100, 34}, {101, 33}, {102, 32}, {103, 31}},
+         {104, 30}},
         {"a single point draws nothing", {120, 20}, {120, 20}, {}, {120, 20}},
     };
     for (const Row &row : rows) {
@@ -167,12 +179,9 @@ TEST_CASE_FIXTURE(CanvasFixture, "canvas: the text's size follows the font as it
         bool sizeChanges;
     };
     const Row rows[] = {
-        {"the default font", u"Tahoma", 11, true},
-        {"twice the size", u"Tahoma", 22, true},
-        {"back to the default", u"Tahoma", 11, true},
-        {"another face", u"Courier New", 11, false},
-        {"that face larger", u"Courier New", 16, true},
-        {"and smaller", u"Courier New", 8, true},
+        {"the default font", u"Tahoma", 11, true},      {"twice the size", u"Tahoma", 22, true},
+        {"back to the default", u"Tahoma", 11, true},   {"another face", u"Courier New", 11, false},
+        {"that face larger", u"Courier New", 16, true}, {"and smaller", u"Courier New", 8, true},
     };
     plat::Size previous;
     for (const Row &row : rows) {
@@ -189,7 +198,8 @@ TEST_CASE_FIXTURE(CanvasFixture, "canvas: the text's size follows the font as it
     }
 }
 
-TEST_CASE_FIXTURE(CanvasFixture, "canvas: bold text is measured bold" * doctest::may_fail(contract::drift::canvasIgnoresBold))
+TEST_CASE_FIXTURE(CanvasFixture, "canvas: bold text is measured bold"
+                                     * doctest::may_fail(contract::drift::canvasIgnoresBold))
 {
     const plat::String text = u"Grafické znázornění";
     canvas.font = plat::Font{};

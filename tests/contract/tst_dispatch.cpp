@@ -18,7 +18,8 @@ TEST_CASE_FIXTURE(contract::RecordingWindowFixture, "dispatch: what a failure re
     };
     const Row rows[] = {
         {"a program failure gets a full stop", [] { throw plat::Error(u"abc"); }, u"abc."},
-        {"a conversion failure", [] { throw plat::ConvertError(u"''x'' is not a valid integer value", 2, 1); },
+        {"a conversion failure",
+         [] { throw plat::ConvertError(u"''x'' is not a valid integer value", 2, 1); },
          u"''x'' is not a valid integer value."},
         {"already ending in a full stop", [] { throw plat::Error(u"abc."); }, u"abc."},
         {"ending in an exclamation mark", [] { throw plat::Error(u"abc!"); }, u"abc!"},
@@ -27,7 +28,8 @@ TEST_CASE_FIXTURE(contract::RecordingWindowFixture, "dispatch: what a failure re
         {"ending in a slash, above the full stop", [] { throw plat::Error(u"abc/"); }, u"abc/."},
         {"ending in a letter with a háček", [] { throw plat::Error(u"Pole ž"); }, u"Pole ž."},
         {"an empty message stays empty", [] { throw plat::Error(u""); }, u""},
-        {"a standard failure, its text as UTF-8", [] { throw std::runtime_error("chyba \xC5\xBE"); }, u"chyba ž."},
+        {"a standard failure, its text as UTF-8",
+         [] { throw std::runtime_error("chyba \xC5\xBE"); }, u"chyba ž."},
         {"something that is no failure at all", [] { throw 42; }, u"Unknown failure."},
     };
     for (const Row &row : rows) {
@@ -43,7 +45,8 @@ TEST_CASE_FIXTURE(contract::RecordingWindowFixture, "dispatch: what a failure re
     }
 }
 
-TEST_CASE_FIXTURE(contract::RecordingWindowFixture, "dispatch: a handler that succeeds reports nothing")
+TEST_CASE_FIXTURE(contract::RecordingWindowFixture,
+                  "dispatch: a handler that succeeds reports nothing")
 {
     int ran = 0;
     plat::Application::dispatch([&] { ++ran; });
@@ -51,7 +54,8 @@ TEST_CASE_FIXTURE(contract::RecordingWindowFixture, "dispatch: a handler that su
     CHECK(reports.seen.empty());
 }
 
-TEST_CASE_FIXTURE(contract::RecordingWindowFixture, "button: a click runs onClick, a failing one is reported")
+TEST_CASE_FIXTURE(contract::RecordingWindowFixture,
+                  "button: a click runs onClick, a failing one is reported")
 {
     auto *button = new plat::Button(&form);
     button->setBounds(plat::Rect{10, 10, 80, 25});

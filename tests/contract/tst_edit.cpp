@@ -81,11 +81,17 @@ TEST_CASE_FIXTURE(EditFixture, "edit box: typed and pasted text")
         {"ends at CR", u"", true, u"12\r34", u"12"},
         {"ends at CR LF", u"", true, u"12\r\n34", u"12"},
         {"ends at NEL", u"", true, plat::String(u"12") + nel + u"34", u"12"},
-        {"ends at the line separator", u"", true, plat::String(u"12") + lineSeparator + u"34", u"12"},
-        {"ends at the paragraph separator", u"", true, plat::String(u"12") + paragraphSeparator + u"34", u"12"},
+        {"ends at the line separator", u"", true, plat::String(u"12") + lineSeparator + u"34",
+         u"12"},
+        {"ends at the paragraph separator", u"", true,
+         plat::String(u"12") + paragraphSeparator + u"34", u"12"},
         {"a paste that is only a line break", u"5", true, u"\n", u"5"},
         {"a tab is not a line break", u"", true, u"1\t2", u"1\t2"},
-        {"DEL is not a line break", u"", true, u"1\x7f" u"2", u"1\x7f" u"2"},
+        {"DEL is not a line break", u"", true,
+         u"1\x7f"
+         u"2",
+         u"1\x7f"
+         u"2"},
     };
     for (const Row &row : rows) {
         INFO(std::string(row.what));

@@ -59,12 +59,14 @@ const plat::String invalid = u"'' is not a valid integer value.";
 // it opened.
 std::vector<contract::ErrorBoxSeen> boxesForConversion(const plat::String &text)
 {
-    return contract::errorBoxesDuring([&] { plat::Application::dispatch([&] { plat::strToInt(text); }); });
+    return contract::errorBoxesDuring(
+        [&] { plat::Application::dispatch([&] { plat::strToInt(text); }); });
 }
 
 } // namespace
 
-TEST_CASE_FIXTURE(contract::WindowFixture, "error box: every control character of a typed text as its picture")
+TEST_CASE_FIXTURE(contract::WindowFixture,
+                  "error box: every control character of a typed text as its picture")
 {
     std::vector<char16_t> controls;
     for (char16_t c = 0; c < 0x20; ++c)
@@ -82,7 +84,8 @@ TEST_CASE_FIXTURE(contract::WindowFixture, "error box: every control character o
     }
 }
 
-TEST_CASE_FIXTURE(contract::WindowFixture, "error box: the outside part set apart, marks in it held inside")
+TEST_CASE_FIXTURE(contract::WindowFixture,
+                  "error box: the outside part set apart, marks in it held inside")
 {
     struct Row {
         const char *what;
@@ -94,7 +97,8 @@ TEST_CASE_FIXTURE(contract::WindowFixture, "error box: the outside part set apar
         {"plain letters", u"abc", false, u"abc"},
         {"markup stays text", u"<b>5</b> &amp;", false, u"<b>5</b> &amp;"},
         {"a right-to-left override", u"\u202E12", true, u"\u202E12"},
-        {"a typed isolate end cannot close the box's isolate", u"\u2069\u202E12", true, u"\u202E12"},
+        {"a typed isolate end cannot close the box's isolate", u"\u2069\u202E12", true,
+         u"\u202E12"},
         {"a typed isolate left open is closed", u"\u2066x", true, u"\u2066x\u2069"},
         {"Hebrew letters", u"\u05E9\u05DC\u05D5\u05DD 5", true, u"\u05E9\u05DC\u05D5\u05DD 5"},
         {"Arabic letters", u"\u0633\u0644\u0627\u0645", true, u"\u0633\u0644\u0627\u0645"},
@@ -111,19 +115,22 @@ TEST_CASE_FIXTURE(contract::WindowFixture, "error box: the outside part set apar
         INFO(std::string(row.what));
         const auto boxes = boxesForConversion(row.typed);
         REQUIRE(boxes.size() == 1);
-        const plat::String part =
-            row.setApart ? plat::String(1, Fsi) + row.shownPart + plat::String(1, Pdi) : row.shownPart;
+        const plat::String part = row.setApart
+                                      ? plat::String(1, Fsi) + row.shownPart + plat::String(1, Pdi)
+                                      : row.shownPart;
         CHECK(unbroken(boxes[0].shown) == u"''" + part + invalid);
     }
 }
 
-TEST_CASE_FIXTURE(contract::WindowFixture, "error box: a long outside part shows its start and its end")
+TEST_CASE_FIXTURE(contract::WindowFixture,
+                  "error box: a long outside part shows its start and its end")
 {
     struct Row {
         std::size_t length;
         bool whole;
     };
-    const Row rows[] = {{1, true}, {399, true}, {400, true}, {401, false}, {402, false}, {5000, false}};
+    const Row rows[] = {{1, true},    {399, true},  {400, true},
+                        {401, false}, {402, false}, {5000, false}};
     for (const Row &row : rows) {
         CAPTURE(row.length);
         // Letters that differ along the text, so its start and end can be told.
@@ -138,7 +145,8 @@ TEST_CASE_FIXTURE(contract::WindowFixture, "error box: a long outside part shows
         REQUIRE(shown.rfind(head, 0) == 0);
         REQUIRE(shown.size() >= head.size() + tail.size());
         REQUIRE(shown.substr(shown.size() - tail.size()) == tail);
-        const plat::String part = shown.substr(head.size(), shown.size() - head.size() - tail.size());
+        const plat::String part = shown.substr(head.size(),
+                                               shown.size() - head.size() - tail.size());
         if (row.whole) {
             CHECK(part == typed);
         } else {
@@ -156,7 +164,8 @@ TEST_CASE_FIXTURE(contract::WindowFixture, "error box: a long outside part shows
     }
 }
 
-TEST_CASE_FIXTURE(contract::WindowFixture, "error box: Ctrl+C copies the title and the message as built")
+TEST_CASE_FIXTURE(contract::WindowFixture,
+                  "error box: Ctrl+C copies the title and the message as built")
 {
     const plat::String rule = u"---------------------------\n";
     struct Row {
@@ -166,26 +175,35 @@ TEST_CASE_FIXTURE(contract::WindowFixture, "error box: Ctrl+C copies the title a
     };
     const Row rows[] = {
         {"a conversion", [] { plat::strToInt(u"abc"); }, u"''abc" + invalid},
-        {"control characters copied as they are", [] { plat::strToInt(u"1\x7f" u"2\u0085"); },
-         u"''1\x7f" u"2\u0085" + invalid},
-        {"a program failure with its full stop added", [] { throw plat::Error(u"Pole je prázdné"); },
-         u"Pole je prázdné."},
+        {"control characters copied as they are",
+         [] {
+             plat::strToInt(u"1\x7f"
+                            u"2\u0085");
+         },
+         u"''1\x7f"
+         u"2\u0085"
+             + invalid},
+        {"a program failure with its full stop added",
+         [] { throw plat::Error(u"Pole je prázdné"); }, u"Pole je prázdné."},
     };
     for (const Row &row : rows) {
         INFO(std::string(row.what));
-        const auto boxes = contract::errorBoxesDuring([&] { plat::Application::dispatch(row.fail); });
+        const auto boxes = contract::errorBoxesDuring(
+            [&] { plat::Application::dispatch(row.fail); });
         REQUIRE(boxes.size() == 1);
         CHECK(boxes[0].title == plat::Application::title());
         CHECK(lf(boxes[0].copied)
-              == rule + plat::Application::title() + u"\n" + rule + row.message + u"\n" + rule + u"OK   \n" + rule);
+              == rule + plat::Application::title() + u"\n" + rule + row.message + u"\n" + rule
+                     + u"OK   \n" + rule);
     }
 }
 
 TEST_CASE_FIXTURE(contract::WindowFixture, "error box: a file that cannot be opened names its path")
 {
     auto *memo = new plat::Memo(&form);
-    const auto boxes = contract::errorBoxesDuring(
-        [&] { plat::Application::dispatch([&] { memo->loadFromFile(u"contract-no-such-file.txt"); }); });
+    const auto boxes = contract::errorBoxesDuring([&] {
+        plat::Application::dispatch([&] { memo->loadFromFile(u"contract-no-such-file.txt"); });
+    });
     REQUIRE(boxes.size() == 1);
     const plat::String shown = unbroken(boxes[0].shown);
     CAPTURE(shown);

@@ -93,7 +93,8 @@ TEST_CASE_FIXTURE(LabelFixture, "label: without word wrap one line as wide as th
     }
 }
 
-TEST_CASE_FIXTURE(LabelFixture, "label: word wrap keeps the width, widens to the widest word, grows down")
+TEST_CASE_FIXTURE(LabelFixture,
+                  "label: word wrap keeps the width, widens to the widest word, grows down")
 {
     const Wrap rows[] = {
         {"two words at the design width, one a line", u"Počátek index", 31},

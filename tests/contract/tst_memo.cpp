@@ -54,7 +54,10 @@ TEST_CASE_FIXTURE(MemoFixture, "memo: lines set, added and shown")
         {"a line added", {u"a"}, {u"b"}, {u"a", u"b"}},
         {"an empty line added", {u"a"}, {u""}, {u"a", u""}},
         {"lines added", {u"x"}, {u"y", u"z"}, {u"x", u"y", u"z"}},
-        {"Czech and a long line", {u"Počátek index", std::u16string(500, u'ž')}, {}, {u"Počátek index", std::u16string(500, u'ž')}},
+        {"Czech and a long line",
+         {u"Počátek index", std::u16string(500, u'ž')},
+         {},
+         {u"Počátek index", std::u16string(500, u'ž')}},
     };
     for (const Row &row : rows) {
         INFO(std::string(row.what));

@@ -34,12 +34,15 @@ template <>
 struct StringMaker<State> {
     static String convert(const State &s)
     {
-        return (std::to_string(s.min) + ".." + std::to_string(s.max) + " at " + std::to_string(s.position)).c_str();
+        return (std::to_string(s.min) + ".." + std::to_string(s.max) + " at "
+                + std::to_string(s.position))
+            .c_str();
     }
 };
 } // namespace doctest
 
-TEST_CASE_FIXTURE(contract::WindowFixture, "track bar: defaults, ignored limits, clamping, change on a move only")
+TEST_CASE_FIXTURE(contract::WindowFixture,
+                  "track bar: defaults, ignored limits, clamping, change on a move only")
 {
     auto *bar = new plat::TrackBar(&form);
     bar->setBounds(plat::Rect{10, 10, 150, 45});
@@ -63,18 +66,40 @@ TEST_CASE_FIXTURE(contract::WindowFixture, "track bar: defaults, ignored limits,
         {"the minimum it has: nothing", &plat::TrackBar::setMin, 0, {0, 10, 0}, false},
         {"position moves", &plat::TrackBar::setPosition, 5, {0, 10, 5}, true},
         {"same position: no event", &plat::TrackBar::setPosition, 5, {0, 10, 5}, false},
-        {"position above the maximum: clamped", &plat::TrackBar::setPosition, 99, {0, 10, 10}, true},
-        {"clamped to where it is: no event", &plat::TrackBar::setPosition, 1000, {0, 10, 10}, false},
+        {"position above the maximum: clamped",
+         &plat::TrackBar::setPosition,
+         99,
+         {0, 10, 10},
+         true},
+        {"clamped to where it is: no event",
+         &plat::TrackBar::setPosition,
+         1000,
+         {0, 10, 10},
+         false},
         {"maximum below the position drags it down, event sees the new maximum",
-         &plat::TrackBar::setMax, 8, {0, 8, 8}, true},
+         &plat::TrackBar::setMax,
+         8,
+         {0, 8, 8},
+         true},
         {"maximum up again: position stays", &plat::TrackBar::setMax, 10, {0, 10, 8}, false},
         {"minimum up to the position: no move", &plat::TrackBar::setMin, 8, {8, 10, 8}, false},
-        {"position below the minimum: clamped", &plat::TrackBar::setPosition, -5, {8, 10, 8}, false},
+        {"position below the minimum: clamped",
+         &plat::TrackBar::setPosition,
+         -5,
+         {8, 10, 8},
+         false},
         {"maximum down to the minimum", &plat::TrackBar::setMax, 8, {8, 8, 8}, false},
-        {"minimum above a maximum equal to it: ignored", &plat::TrackBar::setMin, 9, {8, 8, 8}, false},
+        {"minimum above a maximum equal to it: ignored",
+         &plat::TrackBar::setMin,
+         9,
+         {8, 8, 8},
+         false},
         {"maximum up", &plat::TrackBar::setMax, 10, {8, 10, 8}, false},
         {"minimum above the position moves it, event sees the new minimum",
-         &plat::TrackBar::setMin, 9, {9, 10, 9}, true},
+         &plat::TrackBar::setMin,
+         9,
+         {9, 10, 9},
+         true},
         {"minimum down: position stays", &plat::TrackBar::setMin, 0, {0, 10, 9}, false},
         {"negative range", &plat::TrackBar::setMin, -3, {-3, 10, 9}, false},
         {"position to the negative minimum", &plat::TrackBar::setPosition, -3, {-3, 10, -3}, true},
@@ -93,14 +118,17 @@ TEST_CASE_FIXTURE(contract::WindowFixture, "track bar: defaults, ignored limits,
     }
 }
 
-TEST_CASE_FIXTURE(contract::WindowFixture, "track bar: the upper bar's change runs inside the lower's")
+TEST_CASE_FIXTURE(contract::WindowFixture,
+                  "track bar: the upper bar's change runs inside the lower's")
 {
     auto *lower = new plat::TrackBar(&form);
     auto *upper = new plat::TrackBar(&form);
     lower->setBounds(plat::Rect{10, 10, 150, 45});
     upper->setBounds(plat::Rect{10, 60, 150, 45});
     std::vector<std::string> order;
-    upper->onChange = [&](plat::Component *) { order.push_back("upper " + std::to_string(upper->Position())); };
+    upper->onChange = [&](plat::Component *) {
+        order.push_back("upper " + std::to_string(upper->Position()));
+    };
     lower->onChange = [&](plat::Component *) {
         order.push_back("lower begins");
         upper->setMin(lower->Position());
@@ -128,7 +156,8 @@ TEST_CASE_FIXTURE(contract::WindowFixture, "track bar: the upper bar's change ru
     }
 }
 
-TEST_CASE_FIXTURE(contract::WindowFixture, "track bar: every key the user presses fires, moved or not")
+TEST_CASE_FIXTURE(contract::WindowFixture,
+                  "track bar: every key the user presses fires, moved or not")
 {
     auto *bar = new plat::TrackBar(&form);
     bar->setBounds(plat::Rect{10, 10, 150, 45});
@@ -183,7 +212,8 @@ TEST_CASE_FIXTURE(contract::WindowFixture, "track bar: every key the user presse
     }
 }
 
-TEST_CASE_FIXTURE(contract::WindowFixture, "track bar: a drag fires on its way and once more at its end")
+TEST_CASE_FIXTURE(contract::WindowFixture,
+                  "track bar: a drag fires on its way and once more at its end")
 {
     auto *bar = new plat::TrackBar(&form);
     bar->setBounds(plat::Rect{10, 10, 200, 45});
@@ -274,7 +304,8 @@ TEST_CASE_FIXTURE(contract::RecordingWindowFixture,
         // A user's action fires more than once (the move, the end); each
         // failure is reported alike.
         if (row.user && !messages.empty()) {
-            CHECK(std::all_of(messages.begin(), messages.end(), [&](const std::string &m) { return m == messages[0]; }));
+            CHECK(std::all_of(messages.begin(), messages.end(),
+                              [&](const std::string &m) { return m == messages[0]; }));
             messages.resize(1);
         }
         CHECK(messages == row.messages);

@@ -23,15 +23,15 @@
 namespace {
 
 const char16_t Alphabet[] = {
-    u' ', u' ', u'+', u'-', u'$', u'x', u'X', u'0', u'0', u'0', u'1', u'2', u'3', u'4',
-    u'5', u'6', u'7', u'8', u'9', u'a', u'b', u'c', u'd', u'e', u'f', u'A', u'B', u'C',
-    u'D', u'E', u'F', u'g', u'G', u'\t', u'.', u',', u'\0',
-    u'\u00A0',  // no-break space
-    u'\u0660',  // Arabic-Indic digit zero
-    u'\uFF11',  // fullwidth digit one
-    u'\uFF04',  // fullwidth dollar
-    u'\u2212',  // minus sign
-    u'\xD800',  // lone surrogate
+    u' ',      u' ', u'+', u'-', u'$', u'x', u'X', u'0',  u'0', u'0', u'1',  u'2', u'3',
+    u'4',      u'5', u'6', u'7', u'8', u'9', u'a', u'b',  u'c', u'd', u'e',  u'f', u'A',
+    u'B',      u'C', u'D', u'E', u'F', u'g', u'G', u'\t', u'.', u',', u'\0',
+    u'\u00A0', // no-break space
+    u'\u0660', // Arabic-Indic digit zero
+    u'\uFF11', // fullwidth digit one
+    u'\uFF04', // fullwidth dollar
+    u'\u2212', // minus sign
+    u'\xD800', // lone surrogate
 };
 
 std::u16string textOf(const std::uint8_t *data, std::size_t size)

@@ -77,13 +77,15 @@ void TestAccessibility::rolesAndNames_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QAccessible::Role>("role");
     QTest::addColumn<QString>("name");
-    QTest::newRow("Label1") << "Label1" << QAccessible::StaticText << "Dimenzování statického pole:";
+    QTest::newRow("Label1") << "Label1" << QAccessible::StaticText
+                            << "Dimenzování statického pole:";
     QTest::newRow("Label2") << "Label2" << QAccessible::StaticText << "Počátek index";
     QTest::newRow("Label3") << "Label3" << QAccessible::StaticText << "Konec index";
     QTest::newRow("Label4") << "Label4" << QAccessible::StaticText << "Aktuální fragment programu:";
     QTest::newRow("Memo1") << "Memo1" << QAccessible::EditableText << "Aktuální fragment programu:";
     QTest::newRow("Memo2") << "Memo2" << QAccessible::EditableText << "Návod";
-    QTest::newRow("Image1") << "Image1" << QAccessible::Graphic << "Grafické znázornění obsahu pole";
+    QTest::newRow("Image1") << "Image1" << QAccessible::Graphic
+                            << "Grafické znázornění obsahu pole";
     QTest::newRow("TrackBar2") << "TrackBar2" << QAccessible::Slider << "Konec index";
     QTest::newRow("Edit1") << "Edit1" << QAccessible::EditableText << "Počátek index, hodnota";
     QTest::newRow("Edit7") << "Edit7" << QAccessible::EditableText << "Obsah Pole[4]";
@@ -142,7 +144,8 @@ void TestAccessibility::enterPressesTheFocusedButton_data()
     QTest::addColumn<Qt::Key>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::newRow("Enter of the main block") << Qt::Key_Return << Qt::KeyboardModifiers();
-    QTest::newRow("Enter of the keypad") << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    QTest::newRow("Enter of the keypad")
+        << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
     QTest::newRow("Space, as before") << Qt::Key_Space << Qt::KeyboardModifiers();
 }
 

@@ -32,7 +32,17 @@ using testing::GuiFixture;
 namespace {
 
 enum class Shape {
-    Missing, Folder, Unreadable, DanglingLink, LinkLoop, Bytes, Fifo, Device, Sparse, NonUtf8Folder, DeletedFolder
+    Missing,
+    Folder,
+    Unreadable,
+    DanglingLink,
+    LinkLoop,
+    Bytes,
+    Fifo,
+    Device,
+    Sparse,
+    NonUtf8Folder,
+    DeletedFolder
 };
 
 // A working folder named in Windows-1250 bytes ("příklady"), as an old Czech
@@ -64,8 +74,9 @@ bool makeFile(const QString &name, const BadFile &file)
     }
     case Shape::NonUtf8Folder:
         // The file is there; only the folder's name is no UTF-8.
-        return ::mkdir(NonUtf8FolderName.constData(), 0755) == 0 && ::chdir(NonUtf8FolderName.constData()) == 0
-            && makeFile(name, BadFile{Shape::Bytes, file.bytes});
+        return ::mkdir(NonUtf8FolderName.constData(), 0755) == 0
+               && ::chdir(NonUtf8FolderName.constData()) == 0
+               && makeFile(name, BadFile{Shape::Bytes, file.bytes});
     case Shape::DeletedFolder: {
         // The file was there until its folder was removed under the program.
         const QString parent = QDir::currentPath();
@@ -206,7 +217,8 @@ void TestBadFiles::addRows()
 
     const QByteArray mark("\xEF\xBB\xBF");
     auto fails = [](const char *name, Shape shape, const char *reason) {
-        QTest::newRow(name) << BadFile{shape, "text"} << QString::fromLatin1(reason) << QStringList();
+        QTest::newRow(name) << BadFile{shape, "text"} << QString::fromLatin1(reason)
+                            << QStringList();
     };
     auto shows = [](const char *name, const QByteArray &bytes, const QStringList &lines) {
         QTest::newRow(name) << BadFile{Shape::Bytes, bytes} << QString() << lines;
@@ -230,7 +242,8 @@ void TestBadFiles::addRows()
     shows("invalid UTF-8 after the mark", mark + "Pole \xFF\xFE je\r\nkonec \xC5",
           {QStringLiteral("Pole ") + Replacement + Replacement + QStringLiteral(" je"),
            QStringLiteral("konec ") + Replacement});
-    shows("a NUL ends the text", QByteArray("prvn\xC3\xAD\r\ndruh\xC3\xBD\0skryt\xC3\xBD\r\nkonec", 30),
+    shows("a NUL ends the text",
+          QByteArray("prvn\xC3\xAD\r\ndruh\xC3\xBD\0skryt\xC3\xBD\r\nkonec", 30),
           {QStringLiteral("první"), QStringLiteral("druhý")});
     shows("mixed line ends", QByteArray("a\r\nb\nc\rd\n\re"),
           {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
@@ -271,8 +284,8 @@ void TestBadFiles::instructionsFile()
         QCOMPARE(form->TrackBar2->Position(), 10);
     } else {
         QCOMPARE(f.errors.size(), 1);
-        QCOMPARE(f.errors[0].message,
-                 QStringLiteral("Cannot open file \"%1\". %2.").arg(fullPath(q(Unit1::InstructionsFile)), reason));
+        QCOMPARE(f.errors[0].message, QStringLiteral("Cannot open file \"%1\". %2.")
+                                          .arg(fullPath(q(Unit1::InstructionsFile)), reason));
         QCOMPARE(widget(form->Memo2)->toPlainText(), QStringLiteral("Memo2"));
         QCOMPARE(form->TrackBar2->Position(), 0);
     }
@@ -313,8 +326,8 @@ void TestBadFiles::helpFile()
         QCOMPARE(widget(form->Memo1)->lines(), lines);
     } else {
         QCOMPARE(f.errors.size(), 1);
-        QCOMPARE(f.errors[0].message,
-                 QStringLiteral("Cannot open file \"%1\". %2.").arg(fullPath(q(Unit1::HelpFile)), reason));
+        QCOMPARE(f.errors[0].message, QStringLiteral("Cannot open file \"%1\". %2.")
+                                          .arg(fullPath(q(Unit1::HelpFile)), reason));
         QCOMPARE(widget(form->Memo1)->lines(), before);
     }
 
@@ -371,8 +384,10 @@ void TestBadFiles::finalLineEnd_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("copied");
     QTest::addColumn<bool>("emptyLastLine");
-    QTest::newRow("CR LF at the end") << QByteArray("a\r\nb\r\n") << QStringLiteral("a\nb\n") << true;
-    QTest::newRow("no line end at the end") << QByteArray("a\r\nb") << QStringLiteral("a\nb") << false;
+    QTest::newRow("CR LF at the end")
+        << QByteArray("a\r\nb\r\n") << QStringLiteral("a\nb\n") << true;
+    QTest::newRow("no line end at the end")
+        << QByteArray("a\r\nb") << QStringLiteral("a\nb") << false;
     QTest::newRow("LF at the end") << QByteArray("a\nb\n") << QStringLiteral("a\nb\n") << true;
 }
 

@@ -249,10 +249,18 @@ void TestDrawingGui::unchangedChartIsNotRedrawn()
     QCoreApplication::sendPostedEvents();
 
     switch (change) {
-    case 1: Unit1::vars.Pole[5] = 77; break;
-    case 2: Unit1::vars.Pole[10] = 50; break;
-    case 3: DrawBarChart(); break;
-    case 4: form->Image1->canvas().font.color = plat::rgb(0, 160, 0); break;
+    case 1:
+        Unit1::vars.Pole[5] = 77;
+        break;
+    case 2:
+        Unit1::vars.Pole[10] = 50;
+        break;
+    case 3:
+        DrawBarChart();
+        break;
+    case 4:
+        form->Image1->canvas().font.color = plat::rgb(0, 160, 0);
+        break;
     }
     QCoreApplication::sendPostedEvents();
     plat::Canvas &canvas = form->Image1->canvas();
@@ -303,7 +311,8 @@ void TestDrawingGui::figureShowsOnlyBetweenControls()
     // The risers, 3 pixels wide, in the gaps between the groups.
     for (int y : {300, 330, 500}) {
         for (int x : {309, 310, 311, 669, 670, 671})
-            QVERIFY2(isBlue(shot.pixelColor(x, y)), qPrintable(QStringLiteral("(%1,%2)").arg(x).arg(y)));
+            QVERIFY2(isBlue(shot.pixelColor(x, y)),
+                     qPrintable(QStringLiteral("(%1,%2)").arg(x).arg(y)));
         for (int x : {308, 312, 668, 672})
             QVERIFY(!isBlue(shot.pixelColor(x, y)));
     }
@@ -449,7 +458,7 @@ void TestDrawingGui::help()
     QVERIFY(qAlpha(widget(form)->canvasLayer().pixel(310, 300)) != 0); // the figure comes first
 
     const QString path = QFileInfo(fx.workDir()).canonicalFilePath()
-        + QStringLiteral("/StPoleNapoveda1.txt");
+                         + QStringLiteral("/StPoleNapoveda1.txt");
     if (present) {
         QVERIFY(fx.errors.isEmpty());
         const QStringList expected = q(plat::loadTextFileLines(u(path)));
@@ -495,7 +504,8 @@ void TestDrawingGui::bannerTypesAlongTheBottom()
     }
     QCOMPARE(q(Unit1::banner.BannerText), q(drawing::CreditText));
     QCOMPARE(q(form->canvas().font.color), textColour);
-    QCOMPARE(QFontInfo(plat::qt::toQFont(form->canvas().font)).family(), QStringLiteral("Liberation Mono"));
+    QCOMPARE(QFontInfo(plat::qt::toQFont(form->canvas().font)).family(),
+             QStringLiteral("Liberation Mono"));
     QCOMPARE(form->canvas().font.pixelSize, widget(form)->font().pixelSize());
 
     // It shows on the window's surface, and the first letter is inked.
@@ -569,8 +579,7 @@ void TestDrawingGui::bannerRepaintsOnlyItsCharacter()
         QCOMPARE(painted.areas.size(), 1);
         const QRect area = painted.areas.first();
         const QRect box(tick * 8, top,
-                        fm.horizontalAdvance(QChar(drawing::CreditText.at(tick - 1))),
-                        fm.height());
+                        fm.horizontalAdvance(QChar(drawing::CreditText.at(tick - 1))), fm.height());
         QVERIFY2(area.contains(box), qPrintable(QStringLiteral("tick %1").arg(tick)));
         // No margin beyond the glyphs of this fixed-pitch face.
         QVERIFY(area.width() <= box.width() + 1);

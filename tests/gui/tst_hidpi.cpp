@@ -42,7 +42,8 @@ void TestHiDpi::layoutStaysLogical()
 {
     GuiFixture f;
     TForm1 *form = f.form();
-    QCOMPARE(widget(form)->size(), QSize(800, 600) - (widget(form)->frameGeometry().size() - widget(form)->size()));
+    QCOMPARE(widget(form)->size(),
+             QSize(800, 600) - (widget(form)->frameGeometry().size() - widget(form)->size()));
     QCOMPARE(widget(form->GroupBox1)->geometry(), QRect(450, 260, 81, 297));
     QCOMPARE(widget(form->valueBox(10))->geometry(), QRect(16, 264, 49, 21));
     QCOMPARE(widget(form->Image1)->size(), QSize(178, 156));

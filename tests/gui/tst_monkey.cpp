@@ -63,7 +63,8 @@ public:
         : f_(fixture), form_(fixture.form()), rng_(seed), seed_(seed), help_(helpFileLines())
     {
         for (plat::TrackBar *bar : {form_->TrackBar1, form_->TrackBar2})
-            connections_ << QObject::connect(widget(bar), &plat::qt::TrackBarWidget::changeFired, [this] { ++changes_; });
+            connections_ << QObject::connect(widget(bar), &plat::qt::TrackBarWidget::changeFired,
+                                             [this] { ++changes_; });
         // What a normal start leaves.
         memo_ = reference::listing(Fragment::Declaration, 0, 10);
         heading_ = q(Unit1::FragmentHeading);
@@ -110,7 +111,10 @@ public:
     void keyOn(plat::TrackBar *bar, Qt::Key key)
     {
         const int before = bar->Position();
-        note(QStringLiteral("key %1 on %2 at %3").arg(int(key), 0, 16).arg(q(bar->name())).arg(before));
+        note(QStringLiteral("key %1 on %2 at %3")
+                 .arg(int(key), 0, 16)
+                 .arg(q(bar->name()))
+                 .arg(before));
         const int changes = changes_;
         bar->setFocus();
         QTest::keyClick(widget(bar), key);
@@ -119,31 +123,55 @@ public:
         // End to the ends; the position stays inside the bar's range.
         int want = before;
         switch (key) {
-        case Qt::Key_Right: case Qt::Key_Up: want = before + 1; break;
-        case Qt::Key_Left: case Qt::Key_Down: want = before - 1; break;
-        case Qt::Key_PageUp: want = before + 2; break;
-        case Qt::Key_PageDown: want = before - 2; break;
-        case Qt::Key_Home: want = bar->Min(); break;
-        case Qt::Key_End: want = bar->Max(); break;
-        default: break;
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+            want = before + 1;
+            break;
+        case Qt::Key_Left:
+        case Qt::Key_Down:
+            want = before - 1;
+            break;
+        case Qt::Key_PageUp:
+            want = before + 2;
+            break;
+        case Qt::Key_PageDown:
+            want = before - 2;
+            break;
+        case Qt::Key_Home:
+            want = bar->Min();
+            break;
+        case Qt::Key_End:
+            want = bar->Max();
+            break;
+        default:
+            break;
         }
         want = std::clamp(want, bar->Min(), bar->Max());
         if (bar->Position() != want)
             stepViolation_ = QStringLiteral("%1 at %2 after key: %3, expected %4")
-                                 .arg(q(bar->name())).arg(before).arg(bar->Position()).arg(want);
+                                 .arg(q(bar->name()))
+                                 .arg(before)
+                                 .arg(bar->Position())
+                                 .arg(want);
         if (changes_ == changes)
-            stepViolation_ = QStringLiteral("a key on %1 fired no change event").arg(q(bar->name()));
+            stepViolation_ =
+                QStringLiteral("a key on %1 fired no change event").arg(q(bar->name()));
     }
 
     void dragTo(plat::TrackBar *bar, int to)
     {
-        note(QStringLiteral("drag %1 from %2 to %3").arg(q(bar->name())).arg(bar->Position()).arg(to));
+        note(QStringLiteral("drag %1 from %2 to %3")
+                 .arg(q(bar->name()))
+                 .arg(bar->Position())
+                 .arg(to));
         const int changes = changes_;
         testing::dragThumb(bar, to);
         afterTrackBar(changes);
         if (bar->Position() != to)
             stepViolation_ = QStringLiteral("drag of %1 ended at %2, expected %3")
-                                 .arg(q(bar->name())).arg(bar->Position()).arg(to);
+                                 .arg(q(bar->name()))
+                                 .arg(bar->Position())
+                                 .arg(to);
     }
 
     void pressOn(plat::TrackBar *bar)
@@ -156,7 +184,8 @@ public:
         if (bar->Position() != before)
             stepViolation_ = QStringLiteral("a press without move moved %1").arg(q(bar->name()));
         if (changes_ == changes)
-            stepViolation_ = QStringLiteral("a press on %1 fired no change event").arg(q(bar->name()));
+            stepViolation_ =
+                QStringLiteral("a press on %1 fired no change event").arg(q(bar->name()));
     }
 
     void typeText(const QString &text)
@@ -168,9 +197,10 @@ public:
         // Key by key with the character as the key's text, Czech letters too.
         for (QChar c : text) {
             const Qt::Key key = c.unicode() < 128 && c.isLetterOrNumber()
-                ? Qt::Key(c.toUpper().unicode())
-                : Qt::Key_unknown;
-            QTest::sendKeyEvent(QTest::Click, widget(form_->Edit14), key, QString(c), Qt::NoModifier);
+                                    ? Qt::Key(c.toUpper().unicode())
+                                    : Qt::Key_unknown;
+            QTest::sendKeyEvent(QTest::Click, widget(form_->Edit14), key, QString(c),
+                                Qt::NoModifier);
         }
         edit14_ = text;
     }
@@ -232,8 +262,10 @@ public:
         if (helpPresent_) {
             memo_ = help_;
         } else {
-            const QString path = QDir::cleanPath(QDir::current().absoluteFilePath(q(Unit1::HelpFile)));
-            expectError(QStringLiteral("Cannot open file \"%1\". No such file or directory.").arg(path));
+            const QString path = QDir::cleanPath(
+                QDir::current().absoluteFilePath(q(Unit1::HelpFile)));
+            expectError(
+                QStringLiteral("Cannot open file \"%1\". No such file or directory.").arg(path));
         }
     }
 
@@ -262,7 +294,8 @@ public:
             bool ok = false;
             const int v = widget(form_->Edit14)->text().toInt(&ok);
             if (!ok || v < 0 || v > 99)
-                stepViolation_ = QStringLiteral("Timer1 put '%1' into Edit14").arg(widget(form_->Edit14)->text());
+                stepViolation_ = QStringLiteral("Timer1 put '%1' into Edit14")
+                                     .arg(widget(form_->Edit14)->text());
             edit14_ = widget(form_->Edit14)->text();
             timer1_ = false;
         }
@@ -297,7 +330,9 @@ private:
     QString report(quint64 n, const QString &violation) const
     {
         QString text = QStringLiteral("seed %1, after event %2: %3\nlast events:")
-                           .arg(seed_).arg(n).arg(violation);
+                           .arg(seed_)
+                           .arg(n)
+                           .arg(violation);
         for (const QString &e : history_)
             text += QStringLiteral("\n  ") + e;
         return text;
@@ -355,9 +390,8 @@ private:
 
     void trackBarKey()
     {
-        static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
-                                       Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,
-                                       Qt::Key_End};
+        static const Qt::Key keys[] = {Qt::Key_Left,   Qt::Key_Right,    Qt::Key_Up,   Qt::Key_Down,
+                                       Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
         keyOn(someBar(), keys[pick(0, 7)]);
     }
 
@@ -366,7 +400,9 @@ private:
         plat::TrackBar *bar = someBar();
         const QPoint at(pick(0, bar->width() - 1), bar->height() / 3);
         note(QStringLiteral("channel click on %1 at x=%2, position %3")
-                 .arg(q(bar->name())).arg(at.x()).arg(bar->Position()));
+                 .arg(q(bar->name()))
+                 .arg(at.x())
+                 .arg(bar->Position()));
         const int changes = changes_;
         QTest::mouseClick(widget(bar), Qt::LeftButton, {}, at);
         afterTrackBar(changes);
@@ -376,10 +412,18 @@ private:
     {
         std::int64_t value;
         switch (pick(0, 3)) {
-        case 0: value = pick(0, 99); break;
-        case 1: value = pick(-1000, 1000); break;
-        case 2: value = std::uniform_int_distribution<std::int64_t>(INT32_MIN, INT32_MAX)(rng_); break;
-        default: value = chance(50) ? INT32_MIN : INT32_MAX; break;
+        case 0:
+            value = pick(0, 99);
+            break;
+        case 1:
+            value = pick(-1000, 1000);
+            break;
+        case 2:
+            value = std::uniform_int_distribution<std::int64_t>(INT32_MIN, INT32_MAX)(rng_);
+            break;
+        default:
+            value = chance(50) ? INT32_MIN : INT32_MAX;
+            break;
         }
         const bool negative = value < 0;
         const quint64 magnitude = negative ? quint64(-value) : quint64(value);
@@ -396,7 +440,8 @@ private:
         }
         if (chance(15))
             digits.prepend(QLatin1String("00")); // leading zeros are free
-        const QString sign = negative ? QStringLiteral("-") : (chance(10) ? QStringLiteral("+") : QString());
+        const QString sign = negative ? QStringLiteral("-")
+                                      : (chance(10) ? QStringLiteral("+") : QString());
         const int spaces = pick(0, 3) == 0 ? pick(1, 3) : 0;
         return QString(spaces, QLatin1Char(' ')) + sign + prefix + digits;
     }
@@ -421,46 +466,66 @@ private:
         if (!(0 <= lo && lo <= hi && hi <= 10))
             return QStringLiteral("range %1..%2 breaks 0 <= L <= U <= 10").arg(lo).arg(hi);
         if (form_->TrackBar1->Min() != 0 || form_->TrackBar1->Max() != 10)
-            return QStringLiteral("TrackBar1 spans %1..%2").arg(form_->TrackBar1->Min()).arg(form_->TrackBar1->Max());
+            return QStringLiteral("TrackBar1 spans %1..%2")
+                .arg(form_->TrackBar1->Min())
+                .arg(form_->TrackBar1->Max());
         if (form_->TrackBar2->Min() != lo || form_->TrackBar2->Max() != 10)
             return QStringLiteral("TrackBar2 spans %1..%2 with L = %3")
-                .arg(form_->TrackBar2->Min()).arg(form_->TrackBar2->Max()).arg(lo);
-        if (widget(form_->Edit1)->text() != QString::number(lo) || widget(form_->Edit2)->text() != QString::number(hi))
+                .arg(form_->TrackBar2->Min())
+                .arg(form_->TrackBar2->Max())
+                .arg(lo);
+        if (widget(form_->Edit1)->text() != QString::number(lo)
+            || widget(form_->Edit2)->text() != QString::number(hi))
             return QStringLiteral("echo boxes show %1, %2 for %3..%4")
-                .arg(widget(form_->Edit1)->text(), widget(form_->Edit2)->text()).arg(lo).arg(hi);
+                .arg(widget(form_->Edit1)->text(), widget(form_->Edit2)->text())
+                .arg(lo)
+                .arg(hi);
         for (int k = 0; k <= 10; ++k) {
             const bool inRange = lo <= k && k <= hi;
             if (widget(form_->writeButton(k))->isVisible() != inRange
                 || widget(form_->valueBox(k))->isVisible() != inRange
                 || widget(form_->readButton(k))->isVisible() != inRange)
-                return QStringLiteral("row %1 visibility (write %2, value %3, read %4) for range %5..%6")
-                    .arg(k).arg(widget(form_->writeButton(k))->isVisible())
-                    .arg(widget(form_->valueBox(k))->isVisible()).arg(widget(form_->readButton(k))->isVisible())
-                    .arg(lo).arg(hi);
+                return QStringLiteral(
+                           "row %1 visibility (write %2, value %3, read %4) for range %5..%6")
+                    .arg(k)
+                    .arg(widget(form_->writeButton(k))->isVisible())
+                    .arg(widget(form_->valueBox(k))->isVisible())
+                    .arg(widget(form_->readButton(k))->isVisible())
+                    .arg(lo)
+                    .arg(hi);
         }
         if (Unit1::vars.Pole != cells_) {
             QString diff;
             for (int k = 0; k <= 10; ++k)
                 if (Unit1::vars.Pole[k] != cells_[k])
                     diff += QStringLiteral(" cell %1 is %2, expected %3")
-                                .arg(k).arg(Unit1::vars.Pole[k]).arg(cells_[k]);
+                                .arg(k)
+                                .arg(Unit1::vars.Pole[k])
+                                .arg(cells_[k]);
             return QStringLiteral("cells differ (range %1..%2):").arg(lo).arg(hi) + diff;
         }
         for (int k = 0; k <= 10; ++k)
             if (widget(form_->valueBox(k))->text() != QString::number(cells_[k]))
                 return QStringLiteral("value box %1 shows '%2', cell holds %3")
-                    .arg(k).arg(widget(form_->valueBox(k))->text()).arg(cells_[k]);
+                    .arg(k)
+                    .arg(widget(form_->valueBox(k))->text())
+                    .arg(cells_[k]);
         if (widget(form_->Memo1)->lines() != memo_)
             return QStringLiteral("Memo1 holds\n%1\nexpected\n%2")
                 .arg(widget(form_->Memo1)->lines().join(u'\n'), memo_.join(u'\n'));
         if (widget(form_->Label4)->caption() != heading_)
-            return QStringLiteral("Label4 reads '%1', expected '%2'").arg(widget(form_->Label4)->caption(), heading_);
+            return QStringLiteral("Label4 reads '%1', expected '%2'")
+                .arg(widget(form_->Label4)->caption(), heading_);
         if (widget(form_->Edit15)->text() != edit15_)
-            return QStringLiteral("Edit15 shows '%1', expected '%2'").arg(widget(form_->Edit15)->text(), edit15_);
+            return QStringLiteral("Edit15 shows '%1', expected '%2'")
+                .arg(widget(form_->Edit15)->text(), edit15_);
         if (widget(form_->Edit14)->text() != edit14_)
-            return QStringLiteral("Edit14 shows '%1', expected '%2'").arg(widget(form_->Edit14)->text(), edit14_);
+            return QStringLiteral("Edit14 shows '%1', expected '%2'")
+                .arg(widget(form_->Edit14)->text(), edit14_);
         if (form_->Timer1->enabled() != timer1_)
-            return QStringLiteral("Timer1 enabled is %1, expected %2").arg(form_->Timer1->enabled()).arg(timer1_);
+            return QStringLiteral("Timer1 enabled is %1, expected %2")
+                .arg(form_->Timer1->enabled())
+                .arg(timer1_);
         QStringList shown;
         for (const testing::ReportedError &e : f_.errors) {
             if (e.title != QStringLiteral("tst_monkey"))

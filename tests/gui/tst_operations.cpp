@@ -208,11 +208,13 @@ void TestOperations::pastedInput_data()
     QTest::addColumn<int>("value");
 
     const QString zeros(32765, u'0');
-    QTest::newRow("32 765 zeros and 42x") << QString() << 0 << zeros + u"42x"_qs << zeros + u"42x"_qs << false << 0;
+    QTest::newRow("32 765 zeros and 42x")
+        << QString() << 0 << zeros + u"42x"_qs << zeros + u"42x"_qs << false << 0;
     QTest::newRow("40 000 zeros and 42") << QString() << 0 << QString(40000, u'0') + u"42"_qs
                                          << QString(40000, u'0') + u"42"_qs << true << 42;
     QTest::newRow("17 with its line end") << QString() << 0 << u"17\n"_qs << u"17"_qs << true << 17;
-    QTest::newRow("CR LF and a second line") << QString() << 0 << u"17\r\n18"_qs << u"17"_qs << true << 17;
+    QTest::newRow("CR LF and a second line")
+        << QString() << 0 << u"17\r\n18"_qs << u"17"_qs << true << 17;
     QTest::newRow("line separator") << QString() << 0 << u"4\u20285"_qs << u"4"_qs << true << 4;
     QTest::newRow("into the middle") << u"12"_qs << 1 << u"3\n9"_qs << u"132"_qs << true << 132;
     QTest::newRow("line break first") << u"5"_qs << 1 << u"\n7"_qs << u"5"_qs << true << 5;
@@ -289,8 +291,7 @@ void TestOperations::reverseSubRangeAndBack()
     const model::Cells reversed{0, 0, 5, 4, 3, 2, 1, 0, 0, 0, 0};
     QCOMPARE(Unit1::vars.Pole, reversed);
     QCOMPARE(widget(form->Memo1)->lines(), reference::listing(Fragment::Reverse, 2, 6));
-    QCOMPARE(valueTexts(form).mid(2, 5),
-             QStringList({"5", "4", "3", "2", "1"}));
+    QCOMPARE(valueTexts(form).mid(2, 5), QStringList({"5", "4", "3", "2", "1"}));
     click(form->Button26);
     QCOMPARE(Unit1::vars.Pole, (model::Cells{0, 0, 1, 2, 3, 4, 5, 0, 0, 0, 0}));
 }
@@ -308,7 +309,8 @@ void TestOperations::secondWriteDoesNotPostponeTimer1()
     QVERIFY2(left <= 750, qPrintable(QString::number(left)));
     click(form->writeButton(2));
     // The countdown went on instead of starting again at 1000 ms.
-    QVERIFY2(plat::qt::timer(form->Timer1)->remainingMs() <= left, qPrintable(QString::number(plat::qt::timer(form->Timer1)->remainingMs())));
+    QVERIFY2(plat::qt::timer(form->Timer1)->remainingMs() <= left,
+             qPrintable(QString::number(plat::qt::timer(form->Timer1)->remainingMs())));
 }
 
 void TestOperations::chartRedrawnAtOnce_data()

@@ -92,10 +92,14 @@ void TestPlatform::titleFromProgramPath_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
-    QTest::newRow("plain") << "/usr/bin/stpole" << "stpole";
-    QTest::newRow("cut at the first dot") << "/opt/x/StPole.v2.exe" << "Stpole";
-    QTest::newRow("first letter kept, rest lowered") << "C:/Apps/PROJECT1.EXE" << "Project1";
-    QTest::newRow("single letter") << "/bin/X" << "X";
+    QTest::newRow("plain") << "/usr/bin/stpole"
+                           << "stpole";
+    QTest::newRow("cut at the first dot") << "/opt/x/StPole.v2.exe"
+                                          << "Stpole";
+    QTest::newRow("first letter kept, rest lowered") << "C:/Apps/PROJECT1.EXE"
+                                                     << "Project1";
+    QTest::newRow("single letter") << "/bin/X"
+                                   << "X";
 }
 
 void TestPlatform::titleFromProgramPath()
@@ -109,14 +113,22 @@ void TestPlatform::fullStopRule_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("letter gets a stop") << "No such file" << "No such file.";
-    QTest::newRow("empty stays empty") << "" << "";
-    QTest::newRow("already a stop") << "Done." << "Done.";
-    QTest::newRow("exclamation is below the stop") << "Stop!" << "Stop!";
-    QTest::newRow("trailing space is below the stop") << "x " << "x ";
-    QTest::newRow("apostrophe is below the stop") << "''a''" << "''a''";
-    QTest::newRow("digit is above the stop") << "code 2" << "code 2.";
-    QTest::newRow("accented letter") << "Chyba ž" << "Chyba ž.";
+    QTest::newRow("letter gets a stop") << "No such file"
+                                        << "No such file.";
+    QTest::newRow("empty stays empty") << ""
+                                       << "";
+    QTest::newRow("already a stop") << "Done."
+                                    << "Done.";
+    QTest::newRow("exclamation is below the stop") << "Stop!"
+                                                   << "Stop!";
+    QTest::newRow("trailing space is below the stop") << "x "
+                                                      << "x ";
+    QTest::newRow("apostrophe is below the stop") << "''a''"
+                                                  << "''a''";
+    QTest::newRow("digit is above the stop") << "code 2"
+                                             << "code 2.";
+    QTest::newRow("accented letter") << "Chyba ž"
+                                     << "Chyba ž.";
 }
 
 void TestPlatform::fullStopRule()
@@ -130,7 +142,8 @@ void TestPlatform::dispatchReportsAndCarriesOn()
 {
     QStringList shown;
     QStringList steps;
-    plat::Application::setReporter([&](const plat::String &, const plat::String &m) { shown << toQ(m); });
+    plat::Application::setReporter(
+        [&](const plat::String &, const plat::String &m) { shown << toQ(m); });
     plat::Application::dispatch([&] {
         steps << QStringLiteral("first handler");
         throw plat::ConvertError(u"''x'' is not a valid integer value");
@@ -145,7 +158,8 @@ void TestPlatform::dispatchReportsAndCarriesOn()
 
 void TestPlatform::errorBoxCopiesWithCtrlC()
 {
-    plat::qt::ErrorBox box(QStringLiteral("stpole"), QStringLiteral("''abc'' is not a valid integer value."));
+    plat::qt::ErrorBox box(QStringLiteral("stpole"),
+                           QStringLiteral("''abc'' is not a valid integer value."));
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QCOMPARE(box.icon(), QMessageBox::Critical);
@@ -221,9 +235,9 @@ std::unique_ptr<plat::qt::ErrorBox> convertErrorBox(const QString &typed)
     try {
         plat::strToInt(u(typed));
     } catch (const plat::ConvertError &e) {
-        return std::make_unique<plat::qt::ErrorBox>(u"stpole"_s, q(plat::Application::boxMessage(e.message())),
-                                                    nullptr, qsizetype(e.outsideFrom()),
-                                                    qsizetype(e.outsideLength()));
+        return std::make_unique<plat::qt::ErrorBox>(
+            u"stpole"_s, q(plat::Application::boxMessage(e.message())), nullptr,
+            qsizetype(e.outsideFrom()), qsizetype(e.outsideLength()));
     }
     return nullptr;
 }
@@ -250,16 +264,18 @@ void TestPlatform::errorBoxShowsPlainText_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<bool>("setApart");
-    QTest::newRow("image of /dev/zero") << u"<img src=/dev/zero>"_s << u"<img src=/dev/zero>"_s << false;
+    QTest::newRow("image of /dev/zero")
+        << u"<img src=/dev/zero>"_s << u"<img src=/dev/zero>"_s << false;
     QTest::newRow("image of a FIFO") << u"<img src=FIFO>"_s << u"<img src=FIFO>"_s << false;
-    QTest::newRow("sixteen nested tables") << u"<table><tr><td>"_s.repeated(16)
-                                           << u"<table><tr><td>"_s.repeated(16) << false;
+    QTest::newRow("sixteen nested tables")
+        << u"<table><tr><td>"_s.repeated(16) << u"<table><tr><td>"_s.repeated(16) << false;
     QTest::newRow("bold") << u"<b>5</b>"_s << u"<b>5</b>"_s << false;
     QTest::newRow("entity") << u"1&lt;2"_s << u"1&lt;2"_s << false;
     QTest::newRow("line break tag") << u"<br>7"_s << u"<br>7"_s << false;
     QTest::newRow("plain Czech") << u"dvanáct"_s << u"dvanáct"_s << false;
     QTest::newRow("right-to-left override") << u"\u202E12"_s << u"\u202E12"_s << true;
-    QTest::newRow("Hebrew") << u"\u05E9\u05DC\u05D5\u05DD 12"_s << u"\u05E9\u05DC\u05D5\u05DD 12"_s << true;
+    QTest::newRow("Hebrew") << u"\u05E9\u05DC\u05D5\u05DD 12"_s << u"\u05E9\u05DC\u05D5\u05DD 12"_s
+                            << true;
     // A typed pop-directional isolate would end the box's isolate early.
     QTest::newRow("isolate closed, then override") << u"\u2069\u202E12"_s << u"\u202E12"_s << true;
     QTest::newRow("isolate left open") << u"\u2067\u202E12"_s << u"\u2067\u202E12\u2069"_s << true;
@@ -282,10 +298,11 @@ void TestPlatform::errorBoxShowsPlainText()
     box->show();
     QVERIFY(QTest::qWaitForWindowExposed(box.get()));
     QCOMPARE(box->textFormat(), Qt::PlainText);
-    QCOMPARE(shownLabel(*box),
-             u"''"_s + (setApart ? isolated(shown) : shown) + u"'' is not a valid integer value."_s);
+    QCOMPARE(shownLabel(*box), u"''"_s + (setApart ? isolated(shown) : shown)
+                                   + u"'' is not a valid integer value."_s);
     // The copy carries the message as built, without the isolating marks.
-    QCOMPARE(copiedFrom(box.get()), copyFrame(u"''"_s + typed + u"'' is not a valid integer value."_s));
+    QCOMPARE(copiedFrom(box.get()),
+             copyFrame(u"''"_s + typed + u"'' is not a valid integer value."_s));
 }
 
 // A 10 MB text: the box keeps its OK button on the screen, shows the start
@@ -310,7 +327,8 @@ void TestPlatform::errorBoxStaysOnScreen()
     QVERIFY(shown.startsWith(u"''začátek slovo1"_s));
     QVERIFY(shown.endsWith(u" konec'' is not a valid integer value."_s));
     QVERIFY(std::size_t(shown.size()) <= plat::Application::ShownOutsideChars + 40);
-    QCOMPARE(copiedFrom(box.get()), copyFrame(u"''"_s + typed + u"'' is not a valid integer value."_s));
+    QCOMPARE(copiedFrom(box.get()),
+             copyFrame(u"''"_s + typed + u"'' is not a valid integer value."_s));
 }
 
 // A folder's name is text from outside too.
@@ -332,7 +350,8 @@ void TestPlatform::fileErrorBoxShowsFolderAsText()
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         // A path of plain letters and markup needs no isolation.
-        QCOMPARE(shownLabel(box), u"Cannot open file \""_s + path + u"\". No such file or directory."_s);
+        QCOMPARE(shownLabel(box),
+                 u"Cannot open file \""_s + path + u"\". No such file or directory."_s);
         QCOMPARE(copiedFrom(&box),
                  copyFrame(u"Cannot open file \""_s + path + u"\". No such file or directory."_s));
     }
@@ -350,9 +369,10 @@ void TestPlatform::windows1250TableMatchesQt()
         const QString ours = q(plat::decodeWindows1250(std::string_view(&c, 1)));
         QStringDecoder one("windows-1250");
         const QString theirs = one.decode(QByteArrayView(&c, 1));
-        QVERIFY2(ours == theirs, qPrintable(u"byte 0x%1: ours U+%2, Qt's U+%3"_s.arg(byte, 2, 16)
-                                                .arg(ours.at(0).unicode(), 4, 16)
-                                                .arg(theirs.isEmpty() ? 0 : theirs.at(0).unicode(), 4, 16)));
+        QVERIFY2(ours == theirs,
+                 qPrintable(u"byte 0x%1: ours U+%2, Qt's U+%3"_s.arg(byte, 2, 16)
+                                .arg(ours.at(0).unicode(), 4, 16)
+                                .arg(theirs.isEmpty() ? 0 : theirs.at(0).unicode(), 4, 16)));
     }
 }
 
@@ -570,8 +590,11 @@ void TestPlatform::windowCanvasLayerBoundedByScreen()
     form.resize(32767, 32767);
     control.canvas().moveTo(20, 50);
     control.canvas().lineTo(180, 50);
-    QVERIFY2(form.canvasLayer().width() <= screen.width() && form.canvasLayer().height() <= screen.height(),
-             qPrintable(QStringLiteral("%1 x %2").arg(form.canvasLayer().width()).arg(form.canvasLayer().height())));
+    QVERIFY2(form.canvasLayer().width() <= screen.width()
+                 && form.canvasLayer().height() <= screen.height(),
+             qPrintable(QStringLiteral("%1 x %2")
+                            .arg(form.canvasLayer().width())
+                            .arg(form.canvasLayer().height())));
     form.resize(200, 100);
     QCOMPARE(form.canvasLayer().size(), QSize(200, 100) * form.devicePixelRatioF());
     QCOMPARE(form.grab().toImage().pixelColor(90, 50), QColor(Qt::black));
@@ -609,7 +632,7 @@ void TestPlatform::memoShowsAndCopiesExactly_data()
     QString mix;
     while (mix.size() < limit / 4)
         mix += repeatTo(u"krátký řádek\n"_s, 5000) + QString(30000, u'y') + QString(3000, u'\n')
-            + repeatTo(u"slovo "_s, 20000) + u'\n';
+               + repeatTo(u"slovo "_s, 20000) + u'\n';
     QTest::newRow("a mix") << mix;
 }
 
@@ -693,26 +716,37 @@ void TestPlatform::memoShowLinesKeepsWhatIsThere_data()
 {
     QTest::addColumn<QString>("before"); // lines split at "|"
     QTest::addColumn<QString>("after");
-    QTest::addColumn<bool>("typed");     // the learner typed "before" in
-    QTest::addColumn<bool>("scrolled");  // and scrolled to its end
+    QTest::addColumn<bool>("typed");    // the learner typed "before" in
+    QTest::addColumn<bool>("scrolled"); // and scrolled to its end
     QTest::newRow("empty memo") << QString() << QStringLiteral("var|a|b") << false << false;
-    QTest::newRow("the same lines") << QStringLiteral("var|a|b") << QStringLiteral("var|a|b") << false << false;
-    QTest::newRow("fewer lines") << QStringLiteral("var|a|b|c") << QStringLiteral("var|a") << false << false;
-    QTest::newRow("more lines") << QStringLiteral("var|a") << QStringLiteral("var|a|b|c") << false << false;
-    QTest::newRow("one line differs") << QStringLiteral("var|a|b") << QStringLiteral("var|x|b") << false << false;
-    QTest::newRow("first line differs") << QStringLiteral("help|a|b") << QStringLiteral("var|a|b") << false << false;
-    QTest::newRow("an empty line") << QStringLiteral("var||b") << QStringLiteral("var|||b") << false << false;
-    QTest::newRow("typed text") << QStringLiteral("var|ab") << QStringLiteral("var|a|b") << true << false;
-    QTest::newRow("to a single line") << QStringLiteral("var|a") << QStringLiteral("var") << false << false;
+    QTest::newRow("the same lines")
+        << QStringLiteral("var|a|b") << QStringLiteral("var|a|b") << false << false;
+    QTest::newRow("fewer lines") << QStringLiteral("var|a|b|c") << QStringLiteral("var|a") << false
+                                 << false;
+    QTest::newRow("more lines") << QStringLiteral("var|a") << QStringLiteral("var|a|b|c") << false
+                                << false;
+    QTest::newRow("one line differs")
+        << QStringLiteral("var|a|b") << QStringLiteral("var|x|b") << false << false;
+    QTest::newRow("first line differs")
+        << QStringLiteral("help|a|b") << QStringLiteral("var|a|b") << false << false;
+    QTest::newRow("an empty line")
+        << QStringLiteral("var||b") << QStringLiteral("var|||b") << false << false;
+    QTest::newRow("typed text") << QStringLiteral("var|ab") << QStringLiteral("var|a|b") << true
+                                << false;
+    QTest::newRow("to a single line")
+        << QStringLiteral("var|a") << QStringLiteral("var") << false << false;
     const QString many = QStringLiteral("var|a|b|c|d|e|f|g|h|i|j|k|l|m|n|o|p|q|r|s");
     QTest::newRow("scrolled down") << many << QStringLiteral("var|x") << false << true;
-    QTest::newRow("scrolled, the same start") << many << QStringLiteral("var|a|b|x") << false << true;
+    QTest::newRow("scrolled, the same start")
+        << many << QStringLiteral("var|a|b|x") << false << true;
     QTest::newRow("a new line holding a carriage return")
         << QStringLiteral("var|a") << QStringLiteral("var|a\rb|c") << false << false;
     QTest::newRow("a new line holding a paragraph separator")
-        << QStringLiteral("var|a") << (QStringLiteral("var|a") + QChar::ParagraphSeparator + u'b') << false << false;
+        << QStringLiteral("var|a") << (QStringLiteral("var|a") + QChar::ParagraphSeparator + u'b')
+        << false << false;
     QTest::newRow("a new line over a block's length")
-        << QStringLiteral("var|a") << (QStringLiteral("var|") + QString(3000, u'w')) << false << false;
+        << QStringLiteral("var|a") << (QStringLiteral("var|") + QString(3000, u'w')) << false
+        << false;
 }
 
 void TestPlatform::memoShowLinesKeepsWhatIsThere()
@@ -792,8 +826,8 @@ void TestPlatform::groupBoxLooksLikeQtsOwn()
     reference.setGeometry(QRect(QPoint(0, 0), size));
     for (plat::qt::GroupBoxWidget *box : {&first, &second}) {
         box->setTitle(title);
-        box->setGeometry(QRect(QPoint(box == &first ? size.width() + 10 : 2 * size.width() + 20, 7),
-                               size));
+        box->setGeometry(
+            QRect(QPoint(box == &first ? size.width() + 10 : 2 * size.width() + 20, 7), size));
     }
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));

@@ -60,7 +60,7 @@ void TestRange::trackBarSettings_data()
     // Each row sets min, max, position from a bar at 2..8, position 5.
     QTest::addColumn<QString>("setting");
     QTest::addColumn<int>("value");
-    QTest::addColumn<QList<int>>("after");     // min, max, position
+    QTest::addColumn<QList<int>>("after"); // min, max, position
     QTest::addColumn<int>("events");
     QTest::newRow("min above max is ignored") << "min" << 9 << QList<int>{2, 8, 5} << 0;
     QTest::newRow("max below min is ignored") << "max" << 1 << QList<int>{2, 8, 5} << 0;
@@ -200,7 +200,8 @@ void TestRange::lowerPastUpperRunsNestedRefresh()
         ++upperEvents;
         seenInNested << widget(form->Edit1)->text();
     });
-    connect(widget(form->TrackBar1), &plat::qt::TrackBarWidget::changeFired, this, [&] { ++lowerEvents; });
+    connect(widget(form->TrackBar1), &plat::qt::TrackBarWidget::changeFired, this,
+            [&] { ++lowerEvents; });
     widget(form->Memo1)->replaceText(QStringLiteral("help text"));
     widget(form->Label4)->setCaption(q(Unit1::HelpHeading));
 

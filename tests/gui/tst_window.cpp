@@ -88,8 +88,10 @@ void TestWindow::normalStartEndState()
     int upperEvents = 0;
     GuiFixture::Options options;
     options.beforeCreate = [&](TForm1 &form) {
-        QObject::connect(widget(form.TrackBar1), &plat::qt::TrackBarWidget::changeFired, [&] { ++lowerEvents; });
-        QObject::connect(widget(form.TrackBar2), &plat::qt::TrackBarWidget::changeFired, [&] { ++upperEvents; });
+        QObject::connect(widget(form.TrackBar1), &plat::qt::TrackBarWidget::changeFired,
+                         [&] { ++lowerEvents; });
+        QObject::connect(widget(form.TrackBar2), &plat::qt::TrackBarWidget::changeFired,
+                         [&] { ++upperEvents; });
     };
     GuiFixture f(options);
     TForm1 *form = f.form();
@@ -104,8 +106,9 @@ void TestWindow::normalStartEndState()
     QCOMPARE(form->TrackBar2->Position(), 10);
     QCOMPARE(form->TrackBar2->Min(), 0);
     QCOMPARE(widget(form->Memo1)->lines(), q(listing::declaration(0, 10)));
-    QCOMPARE(widget(form->Memo1)->lines(),
-             QStringList({QStringLiteral("var"), QStringLiteral("  Pole:array[0..10] of integer;")}));
+    QCOMPARE(
+        widget(form->Memo1)->lines(),
+        QStringList({QStringLiteral("var"), QStringLiteral("  Pole:array[0..10] of integer;")}));
     for (int k = 0; k < model::CellCount; ++k)
         QCOMPARE(Unit1::vars.Pole[k], 0);
     bool isNumber = false;
@@ -199,8 +202,10 @@ void TestWindow::wrappedLabelsAndHints()
     GuiFixture f;
     TForm1 *form = f.form();
     // Word wrap went on while the labels were 31 pixels wide: one word a line.
-    QCOMPARE(widget(form->Label2)->lines(), QStringList({QStringLiteral("Počátek"), QStringLiteral("index")}));
-    QCOMPARE(widget(form->Label3)->lines(), QStringList({QStringLiteral("Konec"), QStringLiteral("index")}));
+    QCOMPARE(widget(form->Label2)->lines(),
+             QStringList({QStringLiteral("Počátek"), QStringLiteral("index")}));
+    QCOMPARE(widget(form->Label3)->lines(),
+             QStringList({QStringLiteral("Konec"), QStringLiteral("index")}));
     QCOMPARE(widget(form->Label1)->lines().size(), 1);
     QCOMPARE(widget(form->Label2)->height(), 2 * widget(form->Label1)->height());
 
@@ -219,9 +224,9 @@ void TestWindow::wrappedLabelsAndHints()
         QVERIFY(h.control->showHint());
         QCOMPARE(widget(h.control)->toolTip(), QString::fromUtf8(h.text));
     }
-    for (const QWidget *none : std::initializer_list<const QWidget *>{
-             widget(form->Button25), widget(form->Button26), widget(form->Button1),
-             widget(form->Label1)})
+    for (const QWidget *none :
+         std::initializer_list<const QWidget *>{widget(form->Button25), widget(form->Button26),
+                                                widget(form->Button1), widget(form->Label1)})
         QVERIFY(none->toolTip().isEmpty());
 }
 
@@ -231,14 +236,21 @@ void TestWindow::componentsInDeclaredOrder()
     QStringList names;
     for (plat::Component *c : f.form()->components())
         names << q(c->name());
-    QStringList expected{"Label1", "Button1", "TrackBar1", "TrackBar2", "Label2", "Label3",
-                         "Edit1", "Edit2", "Memo1", "GroupBox1", "GroupBox2", "GroupBox3",
-                         "GroupBox4", "GroupBox5", "Timer1", "Timer2"};
+    QStringList expected{"Label1",    "Button1",   "TrackBar1", "TrackBar2",
+                         "Label2",    "Label3",    "Edit1",     "Edit2",
+                         "Memo1",     "GroupBox1", "GroupBox2", "GroupBox3",
+                         "GroupBox4", "GroupBox5", "Timer1",    "Timer2"};
     for (int n = 2; n <= 23; ++n)
         expected << QStringLiteral("Button%1").arg(n);
     for (int n = 3; n <= 15; ++n)
         expected << QStringLiteral("Edit%1").arg(n);
-    expected << "Memo2" << "Image1" << "Button24" << "Button25" << "Button26" << "Label4" << "Timer3";
+    expected << "Memo2"
+             << "Image1"
+             << "Button24"
+             << "Button25"
+             << "Button26"
+             << "Label4"
+             << "Timer3";
     QCOMPARE(names, expected);
 
     // Labels and the image lie beneath every windowed control.
@@ -253,9 +265,9 @@ void TestWindow::tabOrder()
 {
     GuiFixture f;
     TForm1 *form = f.form();
-    QList<QWidget *> expected{widget(form->Button1), widget(form->TrackBar1),
+    QList<QWidget *> expected{widget(form->Button1),   widget(form->TrackBar1),
                               widget(form->TrackBar2), widget(form->Edit1),
-                              widget(form->Edit2), widget(form->Memo1)};
+                              widget(form->Edit2),     widget(form->Memo1)};
     for (int k = 0; k < model::CellCount; ++k)
         expected << widget(form->valueBox(k));
     for (int k = 0; k < model::CellCount; ++k)

@@ -64,8 +64,9 @@ StringList listing(Fragment fragment, int L, int U, int k = 0)
     case Fragment::Reverse:
         add({u"  i,pomocna:integer; ", u" ", u"Procedure TForm1.Button24Click(Sender: TObject);",
              u"begin", u"  for i := " + l + u" to (" + u + u"-" + l + u") div 2 + " + l + u" do",
-             u"    pomocna := Pole[" + u + u"-i+" + l + u"];", u"    Pole[" + u + u"-i+" + l + u"] := Pole[i];",
-             u"    Pole[i] := pomocna;", u"end;"});
+             u"    pomocna := Pole[" + u + u"-i+" + l + u"];",
+             u"    Pole[" + u + u"-i+" + l + u"] := Pole[i];", u"    Pole[i] := pomocna;",
+             u"end;"});
         break;
     }
     return lines;
@@ -97,8 +98,8 @@ public:
         dir_ = fs::temp_directory_path() / ("stpole-null-" + std::to_string(::getpid()));
         fs::create_directories(dir_);
         for (const String &name : {Unit1::InstructionsFile, Unit1::HelpFile})
-            fs::copy_file(fs::path(STPOLE_SOURCE_DATA) / plat::toUtf8(name), dir_ / plat::toUtf8(name),
-                          fs::copy_options::overwrite_existing);
+            fs::copy_file(fs::path(STPOLE_SOURCE_DATA) / plat::toUtf8(name),
+                          dir_ / plat::toUtf8(name), fs::copy_options::overwrite_existing);
         old_ = fs::current_path();
         fs::current_path(dir_);
         plat::Application::setReporter([this](const String &title, const String &message) {
@@ -198,7 +199,8 @@ TEST_CASE("start-up without the instructions file: one error box, the window sti
     Unit1::resetProgramState();
     lesson.form = std::make_unique<TForm1>();
     REQUIRE(lesson.reports.size() == 1);
-    const String path = plat::fromUtf8((fs::current_path() / plat::toUtf8(Unit1::InstructionsFile)).string());
+    const String path = plat::fromUtf8(
+        (fs::current_path() / plat::toUtf8(Unit1::InstructionsFile)).string());
     CHECK(lesson.reports[0].message.find(u"Cannot open file \"" + path + u"\". ") == 0);
     // What the creation handler did before the failure, and the design
     // values of what it did not reach.
@@ -255,9 +257,9 @@ TEST_CASE("writes: the cell, its box and the write listing, also at L and at U")
         long long value;
     };
     const Row rows[] = {
-        {0, 10, 0, u"123", 123},  {0, 10, 10, u"-5", -5},     {0, 10, 4, u"2147483647", 2147483647},
-        {3, 5, 3, u"7", 7},       {3, 5, 5, u"99", 99},       {3, 5, 4, u"-2147483648", -2147483648LL},
-        {10, 10, 10, u"1", 1},    {0, 0, 0, u"1000", 1000},
+        {0, 10, 0, u"123", 123}, {0, 10, 10, u"-5", -5},   {0, 10, 4, u"2147483647", 2147483647},
+        {3, 5, 3, u"7", 7},      {3, 5, 5, u"99", 99},     {3, 5, 4, u"-2147483648", -2147483648LL},
+        {10, 10, 10, u"1", 1},   {0, 0, 0, u"1000", 1000},
     };
     for (const Row &r : rows) {
         CAPTURE(r.L);
@@ -388,7 +390,9 @@ TEST_CASE("a monkey's session: the value column always matches a model of the ar
         Lesson lesson(seed);
         TForm1 &f = *lesson.form;
         std::mt19937 rng(seed);
-        const auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+        const auto pick = [&rng](int lo, int hi) {
+            return std::uniform_int_distribution<int>(lo, hi)(rng);
+        };
         Cells model{};
         int L = 0;
         int U = 10;

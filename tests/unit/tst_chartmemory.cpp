@@ -25,14 +25,18 @@ public:
     }
     void rectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) override
     {
-        drawn.push_back("rectangle " + std::to_string(x1) + "," + std::to_string(y1) + " " + std::to_string(x2)
-                        + "," + std::to_string(y2));
+        drawn.push_back("rectangle " + std::to_string(x1) + "," + std::to_string(y1) + " "
+                        + std::to_string(x2) + "," + std::to_string(y2));
     }
     void textOut(int x, int y, const plat::String &text) override
     {
-        drawn.push_back("text " + std::to_string(x) + "," + std::to_string(y) + " " + plat::toUtf8(text));
+        drawn.push_back("text " + std::to_string(x) + "," + std::to_string(y) + " "
+                        + plat::toUtf8(text));
     }
-    plat::Size textExtent(const plat::String &text) override { return plat::Size{6 * int(text.size()), 13}; }
+    plat::Size textExtent(const plat::String &text) override
+    {
+        return plat::Size{6 * int(text.size()), 13};
+    }
 };
 
 } // namespace
@@ -52,12 +56,9 @@ TEST_CASE("the chart's memory: a changed cell of the range is drawn, the last on
         {"0..10, the last cell", 0, 10, 10, true,
          u"Pole[0] = 10, Pole[1] = 11, Pole[2] = 12, Pole[3] = 13, Pole[4] = 14, "
          u"Pole[5] = 15, Pole[6] = 16, Pole[7] = 17, Pole[8] = 18, Pole[9] = 19, Pole[10] = 90"},
-        {"3..5, the last cell", 3, 5, 5, true,
-         u"Pole[3] = 13, Pole[4] = 14, Pole[5] = 90"},
-        {"3..5, the first cell", 3, 5, 3, true,
-         u"Pole[3] = 90, Pole[4] = 14, Pole[5] = 15"},
-        {"3..5, a middle cell", 3, 5, 4, true,
-         u"Pole[3] = 13, Pole[4] = 90, Pole[5] = 15"},
+        {"3..5, the last cell", 3, 5, 5, true, u"Pole[3] = 13, Pole[4] = 14, Pole[5] = 90"},
+        {"3..5, the first cell", 3, 5, 3, true, u"Pole[3] = 90, Pole[4] = 14, Pole[5] = 15"},
+        {"3..5, a middle cell", 3, 5, 4, true, u"Pole[3] = 13, Pole[4] = 90, Pole[5] = 15"},
         {"0..10, the first cell", 0, 10, 0, true,
          u"Pole[0] = 90, Pole[1] = 11, Pole[2] = 12, Pole[3] = 13, Pole[4] = 14, "
          u"Pole[5] = 15, Pole[6] = 16, Pole[7] = 17, Pole[8] = 18, Pole[9] = 19, Pole[10] = 20"},
@@ -65,8 +66,7 @@ TEST_CASE("the chart's memory: a changed cell of the range is drawn, the last on
          u"Pole[3] = 13, Pole[4] = 14, Pole[5] = 15"},
         {"3..5, a cell below the range: nothing to draw", 3, 5, 2, false,
          u"Pole[3] = 13, Pole[4] = 14, Pole[5] = 15"},
-        {"4..4, its one cell", 4, 4, 4, true,
-         u"Pole[4] = 90"},
+        {"4..4, its one cell", 4, 4, 4, true, u"Pole[4] = 90"},
     };
     for (const Row &row : rows) {
         INFO(std::string(row.what));

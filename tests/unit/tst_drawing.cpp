@@ -130,10 +130,10 @@ void TestDrawing::barSpan_data()
     QTest::newRow("-16 reaches the bottom edge") << -16 << 140 << 155 << true << true;
     QTest::newRow("-17 cut at the bottom") << -17 << 140 << 155 << true << false;
     QTest::newRow("-100") << -100 << 140 << 155 << true << false;
-    QTest::newRow("largest 32-bit") << std::numeric_limits<qint32>::max() << 0 << 139 << false
-                                    << true;
-    QTest::newRow("smallest 32-bit") << std::numeric_limits<qint32>::min() << 140 << 155 << true
-                                     << false;
+    QTest::newRow("largest 32-bit")
+        << std::numeric_limits<qint32>::max() << 0 << 139 << false << true;
+    QTest::newRow("smallest 32-bit")
+        << std::numeric_limits<qint32>::min() << 140 << 155 << true << false;
 }
 
 void TestDrawing::barSpan()
@@ -160,7 +160,8 @@ void TestDrawing::barSpan()
     for (int y = firstRow; y <= lastRow; ++y) {
         QCOMPARE(bmp.at(left, y), Black);
         QCOMPARE(bmp.at(right, y), Black);
-        const bool outlined = (y == firstRow && outlinedAtFirst) || (y == lastRow && outlinedAtLast);
+        const bool outlined = (y == firstRow && outlinedAtFirst)
+                              || (y == lastRow && outlinedAtLast);
         QCOMPARE(bmp.at(mid, y), outlined ? Black : BarFill);
         QVERIFY(bmp.at(right + 1, y) != BarFill);
     }
@@ -234,15 +235,16 @@ void TestDrawing::titleIsBlueInWhiteBoxAndLeavesFontBlack()
 
     const QFontMetrics fm(plat::qt::toQFont(canvas.font));
     // A long title runs off the bitmap's right edge.
-    const QRect box =
-        QRect(12, 3, fm.horizontalAdvance(QStringLiteral("Grafické znázornění obsahu pole")),
-              fm.height())
-            .intersected(bmp.image.rect());
+    const QRect box = QRect(12, 3,
+                            fm.horizontalAdvance(QStringLiteral("Grafické znázornění obsahu pole")),
+                            fm.height())
+                          .intersected(bmp.image.rect());
     int blue = 0;
     for (int y = box.top(); y <= box.bottom(); ++y) {
         for (int x = box.left(); x <= box.right(); ++x) {
             const QColor c = bmp.at(x, y);
-            QVERIFY2(c == White || isBlueInk(c), qPrintable(QStringLiteral("(%1,%2) %3").arg(x).arg(y).arg(c.name())));
+            QVERIFY2(c == White || isBlueInk(c),
+                     qPrintable(QStringLiteral("(%1,%2) %3").arg(x).arg(y).arg(c.name())));
             blue += c != White;
         }
     }
@@ -383,10 +385,9 @@ void TestDrawing::linesAreTheCoreRastersPixels_data()
 {
     QTest::addColumn<QPoint>("to");
     QTest::addColumn<int>("width");
-    const QPoint ends[] = {{40, 24}, {40, 29}, {40, 40}, {29, 40}, {24, 40}, {19, 40},
-                           {8, 40},  {8, 29},  {8, 24},  {8, 19},  {8, 8},   {19, 8},
-                           {24, 8},  {29, 8},  {40, 8},  {40, 19}, {30, 27}, {18, 21},
-                           {24, 24}, {60, 31}, {-12, 3}};
+    const QPoint ends[] = {{40, 24}, {40, 29}, {40, 40}, {29, 40}, {24, 40}, {19, 40}, {8, 40},
+                           {8, 29},  {8, 24},  {8, 19},  {8, 8},   {19, 8},  {24, 8},  {29, 8},
+                           {40, 8},  {40, 19}, {30, 27}, {18, 21}, {24, 24}, {60, 31}, {-12, 3}};
     for (int width : {1, 2, 3})
         for (const QPoint &end : ends)
             QTest::addRow("width %d to (%d,%d)", width, end.x(), end.y()) << end << width;
@@ -420,8 +421,8 @@ void TestDrawing::dataFlowFigure_data()
     QTest::addColumn<int>("firstRowY");
 
     // The window after start-up: groups at top 260, write buttons 19 high.
-    QTest::newRow("start-up layout") << drawing::FigureGeometry{260, 19, 350, 202, 700} << 414
-                                     << 310 << 670 << 294;
+    QTest::newRow("start-up layout")
+        << drawing::FigureGeometry{260, 19, 350, 202, 700} << 414 << 310 << 670 << 294;
     // Everything is read off the controls at the time of drawing; here the
     // base line falls between two rows.
     QTest::newRow("other layout") << drawing::FigureGeometry{100, 10, 200, 50, 500} << 200 << 160

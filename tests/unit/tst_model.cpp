@@ -93,7 +93,10 @@ TEST_CASE("random fill draws in ascending order")
     model::ArrayState s;
     int next = 0;
     std::vector<int> limits;
-    model::randomFill(s, 2, 6, [&](int n) { limits.push_back(n); return next++; });
+    model::randomFill(s, 2, 6, [&](int n) {
+        limits.push_back(n);
+        return next++;
+    });
     CHECK(limits == std::vector<int>({100, 100, 100, 100, 100}));
     CHECK(s.Pole[2] == 0);
     CHECK(s.Pole[6] == 4);

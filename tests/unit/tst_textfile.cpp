@@ -66,8 +66,8 @@ public:
         previous_ = fs::current_path();
         std::random_device entropy;
         for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
-            const fs::path candidate =
-                fs::temp_directory_path() / ("tst_textfile-" + std::to_string(entropy()));
+            const fs::path candidate = fs::temp_directory_path()
+                                       / ("tst_textfile-" + std::to_string(entropy()));
             if (fs::create_directory(candidate))
                 path_ = fs::canonical(candidate);
         }
@@ -164,15 +164,18 @@ TEST_CASE("decodes lines")
         {"NUL first", "\0abc"s, {}},
         {"NUL right after a line end", "a\r\n\0b"s, {u"a", u""}},
         {"NUL after UTF-8 mark", Utf8Mark + "ž\0x"s, {u"ž"}},
-        {"NUL in UTF-16 LE", Utf16LeMark + utf16(u"ab", false) + "\0\0"s + utf16(u"cd", false),
+        {"NUL in UTF-16 LE",
+         Utf16LeMark + utf16(u"ab", false) + "\0\0"s + utf16(u"cd", false),
          {u"ab"}},
         // A zero byte inside a UTF-16 character is no NUL character.
         {"UTF-16 BE zero high bytes", Utf16BeMark + "\0a\0\r\0\n\0b"s, {u"a", u"b"}},
 
         // The whole text survives a bad sequence: each one becomes U+FFFD.
-        {"invalid byte after UTF-8 mark", Utf8Mark + "Pole\xFF\r\nkonec",
+        {"invalid byte after UTF-8 mark",
+         Utf8Mark + "Pole\xFF\r\nkonec",
          {u"Pole" + Replacement, u"konec"}},
-        {"lone continuation byte after UTF-8 mark", Utf8Mark + "a\x80z",
+        {"lone continuation byte after UTF-8 mark",
+         Utf8Mark + "a\x80z",
          {u"a" + Replacement + u"z"}},
         {"cut sequence at the end after UTF-8 mark", Utf8Mark + "ab\xC5", {u"ab" + Replacement}},
 
@@ -180,12 +183,20 @@ TEST_CASE("decodes lines")
         // Windows editor: Windows-1250 (the byte values from that code page's
         // chart).
         {"Windows-1250 without mark",
-         "Po\xE8\xE1tek\r\nP\xF8\xEDli\x9A \x9Elu\x9Dou\xE8k\xFD k\xF9\xF2 \xFAp\xECl \xEF\xE1" "belsk\xE9 \xF3" "dy",
+         "Po\xE8\xE1tek\r\nP\xF8\xEDli\x9A \x9Elu\x9Dou\xE8k\xFD k\xF9\xF2 \xFAp\xECl \xEF\xE1"
+         "belsk\xE9 \xF3"
+         "dy",
          {u"Počátek", Czech1 + u' ' + Czech2}},
-        {"Windows-1250 capitals and signs", "\x8A\x8D\x8E\xC8\xCC\xD8\xD9\xCF\xD2 \x80 \x84\x93 \x96",
+        {"Windows-1250 capitals and signs",
+         "\x8A\x8D\x8E\xC8\xCC\xD8\xD9\xCF\xD2 \x80 \x84\x93 \x96",
          {u"ŠŤŽČĚŘŮĎŇ € „“ –"}},
-        {"invalid byte without mark is Windows-1250", "a\xFF" "b", {u"a\u02D9b"}},
-        {"cut UTF-8 sequence without mark is Windows-1250", "a\r\nb\xE2\x82", {u"a", u"b\u00E2\u201A"}},
+        {"invalid byte without mark is Windows-1250",
+         "a\xFF"
+         "b",
+         {u"a\u02D9b"}},
+        {"cut UTF-8 sequence without mark is Windows-1250",
+         "a\r\nb\xE2\x82",
+         {u"a", u"b\u00E2\u201A"}},
         {"valid UTF-8 without mark stays UTF-8", "Po\xC4\x8D\xC3\xA1tek", {u"Počátek"}},
         {"Windows-1250 before a NUL decides", "\xE8\0\xC4\x8D"s, {u"č"}},
 
@@ -229,13 +240,16 @@ TEST_CASE("unmarked bytes: UTF-8 only when valid and not plain ASCII")
         {"Czech in UTF-8 without a mark", "P\xC5\x99\xC3\xADli\xC5\xA1", u"Příliš"},
         {"the same in Windows-1250", "P\xF8\xEDli\x9A", u"<50><F8><ED><6C><69><9A>"},
         {"pure ASCII goes to the code page", "Pole", u"<50><6F><6C><65>"},
-        {"one bad sequence sends all of it to the code page", "\xC5\x99\xC5",
-         u"<C5><99><C5>"},
+        {"one bad sequence sends all of it to the code page", "\xC5\x99\xC5", u"<C5><99><C5>"},
         // "ÚŽAS" in Windows-1250 is DA 8E 41 53, which is also valid UTF-8
         // (U+068E then "AS"): read as UTF-8. Only accented capitals followed
         // by a symbol from 80-BF make such a text; one lower-case accented
         // letter (E0-FF, or 9A, 9D, 9E alone) breaks it.
-        {"Windows-1250 that happens to be valid UTF-8", "\xDA\x8E" "AS", u"\u068E" "AS"},
+        {"Windows-1250 that happens to be valid UTF-8",
+         "\xDA\x8E"
+         "AS",
+         u"\u068E"
+         "AS"},
         {"a surrogate written as UTF-8 is not valid", "\xED\xA0\x80", u"<ED><A0><80>"},
         {"NUL ends the text before the choice", "a\0\xF8"s, u"<61>"},
     };
@@ -292,7 +306,8 @@ TEST_CASE("open failures")
         {"missing file", Setup::Nothing, u"StPoleInstr.txt", u"StPoleInstr.txt", missing},
         {"missing folder on the way", Setup::Nothing, u"chybi/StPoleNapoveda1.txt",
          u"chybi/StPoleNapoveda1.txt", missing},
-        {"dot segments are cleaned", Setup::Folder, u"./slozka/../chybi.txt", u"chybi.txt", missing},
+        {"dot segments are cleaned", Setup::Folder, u"./slozka/../chybi.txt", u"chybi.txt",
+         missing},
         {"folder", Setup::Folder, u"slozka", u"slozka", u"Is a directory"},
         {"folder with trailing slash", Setup::Folder, u"slozka/", u"slozka", u"Is a directory"},
         {"file used as a folder", Setup::File, u"soubor.txt/x.txt", u"soubor.txt/x.txt",
@@ -342,7 +357,8 @@ TEST_CASE("open failures")
             sockaddr_un address{};
             address.sun_family = AF_UNIX;
             std::strcpy(address.sun_path, "soubor.txt");
-            const int bound = ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address);
+            const int bound = ::bind(fd, reinterpret_cast<const sockaddr *>(&address),
+                                     sizeof address);
             ::close(fd);
             REQUIRE(bound == 0);
 #endif
@@ -404,7 +420,8 @@ TEST_CASE("working folder with a name that is not UTF-8")
     } catch (const plat::FileOpenError &e) {
         // The name for display only: each bad byte as U+FFFD.
         CHECK(e.message()
-              == u"Cannot open file \"" + u16(tmp.path()) + u"/p\uFFFD\uFFFDklady/chybi.txt\". No such file or directory");
+              == u"Cannot open file \"" + u16(tmp.path())
+                     + u"/p\uFFFD\uFFFDklady/chybi.txt\". No such file or directory");
     }
     REQUIRE(::chdir(tmp.path().c_str()) == 0);
 }
@@ -424,7 +441,8 @@ TEST_CASE("deleted working folder")
         FAIL("no error");
     } catch (const plat::FileOpenError &e) {
         CHECK(e.message()
-              == u"Cannot open file \"" + u16(tmp.path()) + u"/smazana (deleted)/StPoleInstr.txt\". No such file or directory");
+              == u"Cannot open file \"" + u16(tmp.path())
+                     + u"/smazana (deleted)/StPoleInstr.txt\". No such file or directory");
     }
     fs::current_path(tmp.path());
 }
@@ -443,7 +461,8 @@ TEST_CASE("shipped data files")
         CAPTURE(name);
         std::ifstream f(fs::path(dataDir) / name, std::ios::binary);
         REQUIRE(f.good());
-        const std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        const std::string bytes((std::istreambuf_iterator<char>(f)),
+                                std::istreambuf_iterator<char>());
         CHECK(bytes.starts_with(Utf8Mark));
         CHECK(bytes.find('\0') == std::string::npos);
         for (std::size_t k = 0; k < bytes.size(); ++k) {

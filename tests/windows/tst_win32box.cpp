@@ -67,7 +67,8 @@ TEST_CASE("a huge message shows its start and end, in lines that fit")
     CHECK(joined.find(u'\u2026') != std::u16string::npos);
 }
 
-TEST_CASE("the part from outside: one paragraph, isolated where it could turn the text, on every line")
+TEST_CASE(
+    "the part from outside: one paragraph, isolated where it could turn the text, on every line")
 {
     // First-strong isolate, pop-directional isolate.
     const std::u16string fsi = u"\u2068";
@@ -78,8 +79,10 @@ TEST_CASE("the part from outside: one paragraph, isolated where it could turn th
         std::u16string before, outside, after, shown;
     };
     const Row rows[] = {
-        {"markup needs no isolation", u"''", u"<b>5</b> &amp;", invalid, u"''<b>5</b> &amp;" + invalid},
-        {"plain Czech and digits need none", u"''", u"Příliš 12", invalid, u"''Příliš 12" + invalid},
+        {"markup needs no isolation", u"''", u"<b>5</b> &amp;", invalid,
+         u"''<b>5</b> &amp;" + invalid},
+        {"plain Czech and digits need none", u"''", u"Příliš 12", invalid,
+         u"''Příliš 12" + invalid},
         {"Hebrew is isolated", u"''", u"\u05E9\u05DC\u05D5\u05DD 5", invalid,
          u"''" + fsi + u"\u05E9\u05DC\u05D5\u05DD 5" + pdi + invalid},
         {"Arabic is isolated", u"''", u"\u0633\u0644\u0627\u0645", invalid,
@@ -92,7 +95,8 @@ TEST_CASE("the part from outside: one paragraph, isolated where it could turn th
          u"''\u0661\u0662" + invalid},
         {"a letter beyond the basic plane (Phoenician)", u"''", u"\U00010900", invalid,
          u"''" + fsi + u"\U00010900" + pdi + invalid},
-        {"right-to-left override", u"''", u"\u202E12", invalid, u"''" + fsi + u"\u202E12" + pdi + invalid},
+        {"right-to-left override", u"''", u"\u202E12", invalid,
+         u"''" + fsi + u"\u202E12" + pdi + invalid},
         {"a typed isolate end cannot close the box's isolate", u"''", u"\u2069\u202E12", invalid,
          u"''" + fsi + u"\u202E12" + pdi + invalid},
         {"a typed isolate left open is closed", u"''", u"\u2066x", invalid,
@@ -100,7 +104,8 @@ TEST_CASE("the part from outside: one paragraph, isolated where it could turn th
         {"line ends and a tab as their pictures", u"''", u"1\r\n2\t3\u2028", invalid,
          u"''1\u240D\u240A2\u24093\u2424" + invalid},
         {"a path needs none", u"Cannot open file \"", u"C:\\Users\\žák\\StPoleInstr.txt",
-         u"\". File not found.", u"Cannot open file \"C:\\Users\\žák\\StPoleInstr.txt\". File not found."},
+         u"\". File not found.",
+         u"Cannot open file \"C:\\Users\\žák\\StPoleInstr.txt\". File not found."},
         {"a folder with markup and an override in its name", u"Cannot open file \"",
          u"Z:\\tmp\\<b>\u202E\\StPoleInstr.txt", u"\". File not found.",
          u"Cannot open file \"" + fsi + u"Z:\\tmp\\<b>\u202E\\StPoleInstr.txt" + pdi
@@ -109,8 +114,8 @@ TEST_CASE("the part from outside: one paragraph, isolated where it could turn th
          u"''" + std::u16string(78, u'x') + u"\n" + std::u16string(22, u'x') + invalid},
         {"a long right-to-left word broken inside the part", u"''", std::u16string(100, u'\u05D0'),
          invalid,
-         u"''" + fsi + std::u16string(77, u'\u05D0') + pdi + u"\n" + fsi + std::u16string(23, u'\u05D0')
-             + pdi + invalid},
+         u"''" + fsi + std::u16string(77, u'\u05D0') + pdi + u"\n" + fsi
+             + std::u16string(23, u'\u05D0') + pdi + invalid},
         {"empty part", u"''", u"", invalid, u"''" + invalid},
     };
     for (const Row &row : rows) {
@@ -118,7 +123,8 @@ TEST_CASE("the part from outside: one paragraph, isolated where it could turn th
         const std::u16string message = row.before + row.outside + row.after;
         CHECK(boxShownText(message, row.before.size(), row.outside.size()) == row.shown);
         // The copy is the message as built, without any mark.
-        CHECK(boxClipboardText(u"stpole", message).find(u"\r\n" + message + u"\r\n") != std::u16string::npos);
+        CHECK(boxClipboardText(u"stpole", message).find(u"\r\n" + message + u"\r\n")
+              != std::u16string::npos);
     }
 }
 
@@ -201,7 +207,7 @@ void CALLBACK lookForBox(HWND, UINT, UINT_PTR, DWORD)
 bool inside(const RECT &inner, const RECT &outer)
 {
     return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right
-        && inner.bottom <= outer.bottom;
+           && inner.bottom <= outer.bottom;
 }
 
 } // namespace
@@ -218,7 +224,8 @@ TEST_CASE("the error box stays inside the work area with its OK button")
         {"200 digits", std::u16string(200, u'7')},
         {"100 000 digits", std::u16string(100000, u'7')},
         {"a long right-to-left word", std::u16string(300, u'\u05D0')},
-        {"long words with blanks", [] {
+        {"long words with blanks",
+         [] {
              std::u16string text;
              for (int n = 0; n < 40; ++n)
                  text += std::u16string(60, u'x') + u' ';

@@ -257,21 +257,24 @@ TEST_CASE("a data file without a mark: UTF-8 when it is, otherwise the ANSI code
         const int n = MultiByteToWideChar(codePage, 0, bytes.data(), static_cast<int>(bytes.size()),
                                           nullptr, 0);
         std::wstring text(static_cast<std::size_t>(n), L'\0');
-        MultiByteToWideChar(codePage, 0, bytes.data(), static_cast<int>(bytes.size()), text.data(), n);
+        MultiByteToWideChar(codePage, 0, bytes.data(), static_cast<int>(bytes.size()), text.data(),
+                            n);
         return std::u16string(text.begin(), text.end());
     };
     // A text with letters beyond ASCII that the machine's code page has.
     std::u16string local;
     std::string localBytes;
-    for (const std::u16string &sample : {czech, std::u16string(u"café déjà vu"),
-                                        std::u16string(u"Привет мир"), std::u16string(u"Γειά σου")}) {
+    for (const std::u16string &sample :
+         {czech, std::u16string(u"café déjà vu"), std::u16string(u"Привет мир"),
+          std::u16string(u"Γειά σου")}) {
         const std::wstring wide(sample.begin(), sample.end());
         BOOL lossy = FALSE;
         const int n = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(),
-                                          static_cast<int>(wide.size()), nullptr, 0, nullptr, &lossy);
+                                          static_cast<int>(wide.size()), nullptr, 0, nullptr,
+                                          &lossy);
         std::string bytes(static_cast<std::size_t>(n), '\0');
-        WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), static_cast<int>(wide.size()),
-                            bytes.data(), n, nullptr, &lossy);
+        WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(),
+                            static_cast<int>(wide.size()), bytes.data(), n, nullptr, &lossy);
         if (!lossy) {
             local = sample;
             localBytes = bytes;
@@ -285,10 +288,15 @@ TEST_CASE("a data file without a mark: UTF-8 when it is, otherwise the ANSI code
     };
     std::vector<Row> rows = {
         {"Czech in UTF-8 without a mark", plat::toUtf8(czech), czech},
-        {"Czech in Windows-1250, in the ANSI code page", czech1250, fromCodePage(CP_ACP, czech1250)},
+        {"Czech in Windows-1250, in the ANSI code page", czech1250,
+         fromCodePage(CP_ACP, czech1250)},
         {"pure ASCII", "Pole a index", u"Pole a index"},
         // DA 8E 41 53 is "ÚŽAS" in Windows-1250 and valid UTF-8 too.
-        {"Windows-1250 that happens to be valid UTF-8", "\xDA\x8E" "AS", u"\u068E" "AS"},
+        {"Windows-1250 that happens to be valid UTF-8",
+         "\xDA\x8E"
+         "AS",
+         u"\u068E"
+         "AS"},
     };
     if (!local.empty())
         rows.push_back({"the machine's code page", localBytes, local});

@@ -126,7 +126,8 @@ public:
 private:
     struct Selected {
         explicit Selected(const plat::Font &font)
-            : dc(GetDC(nullptr)), old(SelectObject(dc, plat::win32::font(font.name, font.pixelSize)))
+            : dc(GetDC(nullptr)),
+              old(SelectObject(dc, plat::win32::font(font.name, font.pixelSize)))
         {
         }
         ~Selected()
@@ -156,7 +157,8 @@ Difference compare(int width, int height, Color paper, const Drawing &draw)
     DibCanvas gdi(dib);
     GdiGlyphs glyphs;
     plat::RasterCanvas raster(glyphs, plat::Raster(width, height, paper));
-    for (plat::Canvas *c : {static_cast<plat::Canvas *>(&gdi), static_cast<plat::Canvas *>(&raster)}) {
+    for (plat::Canvas *c :
+         {static_cast<plat::Canvas *>(&gdi), static_cast<plat::Canvas *>(&raster)}) {
         c->pen = plat::Pen{plat::rgb(0, 0, 0), 1};
         c->brush = plat::Brush{plat::rgb(255, 255, 255)};
         c->font = plat::Font{u"Tahoma", 11, plat::rgb(0, 0, 0), false};
@@ -239,12 +241,18 @@ TEST_CASE("lines in every direction, 1 to 3 pixels wide")
         for (const plat::Point end : ends) {
             std::ostringstream name;
             name << "width " << width << " to (" << end.x << "," << end.y << ")";
-            rows.push_back({name.str(), line(centre, end, width),
-                            width == 1 ? Expect::Same : Expect::Edges});
+            rows.push_back(
+                {name.str(), line(centre, end, width), width == 1 ? Expect::Same : Expect::Edges});
         }
     // Lines passing midway between two pixels at every other step.
-    for (const plat::Point end : {plat::Point{30, 27}, {18, 27}, {30, 21}, {18, 21}, {27, 30},
-                                  {21, 30}, {27, 18}, {21, 18}}) {
+    for (const plat::Point end : {plat::Point{30, 27},
+                                  {18, 27},
+                                  {30, 21},
+                                  {18, 21},
+                                  {27, 30},
+                                  {21, 30},
+                                  {27, 18},
+                                  {21, 18}}) {
         std::ostringstream name;
         name << "ties, to (" << end.x << "," << end.y << ")";
         rows.push_back({name.str(), line(centre, end, 1)});
@@ -272,7 +280,8 @@ TEST_CASE("rectangles with pen and brush")
               {"one pixel high", rectangle(5, 5, 20, 6, 1)},
               {"no height", rectangle(5, 9, 20, 9, 1)},
               {"a bar below the baseline, far down", rectangle(14, 20, 19, 2'000'000'000'000LL, 1)},
-              {"wider than the bitmap both ways", rectangle(-5'000'000'000LL, 6, 5'000'000'000LL, 12, 1)},
+              {"wider than the bitmap both ways",
+               rectangle(-5'000'000'000LL, 6, 5'000'000'000LL, 12, 1)},
               {"pen 0 wide", rectangle(3, 4, 20, 15, 0)}},
              32, 24, plat::rgb(255, 255, 225));
 }

@@ -41,11 +41,12 @@ void enterDataFolder()
 std::map<HWND, std::string> controlNames(const TForm1 &form)
 {
     std::map<HWND, std::string> names;
-    std::vector<plat::Control *> controls{form.Button1, form.TrackBar1, form.TrackBar2, form.Edit1,
-                                          form.Edit2,   form.Memo1,     form.Edit14,    form.Edit15,
-                                          form.Memo2,   form.Button24,  form.Button25,  form.Button26};
+    std::vector<plat::Control *> controls{
+        form.Button1, form.TrackBar1, form.TrackBar2, form.Edit1,    form.Edit2,    form.Memo1,
+        form.Edit14,  form.Edit15,    form.Memo2,     form.Button24, form.Button25, form.Button26};
     for (int k = 0; k < model::CellCount; ++k)
-        controls.insert(controls.end(), {form.valueBox(k), form.writeButton(k), form.readButton(k)});
+        controls.insert(controls.end(),
+                        {form.valueBox(k), form.writeButton(k), form.readButton(k)});
     for (plat::Control *control : controls)
         names[control->impl()->hwnd] = plat::toUtf8(control->name());
     return names;
@@ -86,7 +87,8 @@ TEST_CASE("Tab and Shift+Tab go round the design's order, both ways")
     for (const bool backwards : {false, true}) {
         for (int k = 0; k < n; ++k) {
             const std::string from = testing::DesignTabOrder[k];
-            const std::string to = testing::DesignTabOrder[backwards ? (k + n - 1) % n : (k + 1) % n];
+            const std::string to =
+                testing::DesignTabOrder[backwards ? (k + n - 1) % n : (k + 1) % n];
             CAPTURE(from);
             CAPTURE(backwards);
             REQUIRE(windows.count(from));

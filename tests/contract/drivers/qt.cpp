@@ -21,7 +21,6 @@
 
 #include <doctest/doctest.h>
 
-
 namespace contract {
 
 using plat::qt::fromQ;
@@ -93,18 +92,30 @@ struct QtKey {
 QtKey qtKey(Key key)
 {
     switch (key) {
-    case Key::Enter: return {Qt::Key_Return, Qt::NoModifier};
-    case Key::Space: return {Qt::Key_Space, Qt::NoModifier};
-    case Key::Tab: return {Qt::Key_Tab, Qt::NoModifier};
-    case Key::ShiftTab: return {Qt::Key_Backtab, Qt::ShiftModifier};
-    case Key::Left: return {Qt::Key_Left, Qt::NoModifier};
-    case Key::Right: return {Qt::Key_Right, Qt::NoModifier};
-    case Key::Up: return {Qt::Key_Up, Qt::NoModifier};
-    case Key::Down: return {Qt::Key_Down, Qt::NoModifier};
-    case Key::PageUp: return {Qt::Key_PageUp, Qt::NoModifier};
-    case Key::PageDown: return {Qt::Key_PageDown, Qt::NoModifier};
-    case Key::Home: return {Qt::Key_Home, Qt::NoModifier};
-    case Key::End: return {Qt::Key_End, Qt::NoModifier};
+    case Key::Enter:
+        return {Qt::Key_Return, Qt::NoModifier};
+    case Key::Space:
+        return {Qt::Key_Space, Qt::NoModifier};
+    case Key::Tab:
+        return {Qt::Key_Tab, Qt::NoModifier};
+    case Key::ShiftTab:
+        return {Qt::Key_Backtab, Qt::ShiftModifier};
+    case Key::Left:
+        return {Qt::Key_Left, Qt::NoModifier};
+    case Key::Right:
+        return {Qt::Key_Right, Qt::NoModifier};
+    case Key::Up:
+        return {Qt::Key_Up, Qt::NoModifier};
+    case Key::Down:
+        return {Qt::Key_Down, Qt::NoModifier};
+    case Key::PageUp:
+        return {Qt::Key_PageUp, Qt::NoModifier};
+    case Key::PageDown:
+        return {Qt::Key_PageDown, Qt::NoModifier};
+    case Key::Home:
+        return {Qt::Key_Home, Qt::NoModifier};
+    case Key::End:
+        return {Qt::Key_End, Qt::NoModifier};
     }
     return {Qt::Key_unknown, Qt::NoModifier};
 }
@@ -193,12 +204,15 @@ void drag(plat::TrackBar &bar, const std::vector<int> &through)
     option.direction = slider->layoutDirection();
     option.subControls = QStyle::SC_All;
     QStyle *style = slider->style();
-    const QRect handle = style->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
-    const QRect groove = style->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, slider);
+    const QRect handle = style->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle,
+                                               slider);
+    const QRect groove = style->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove,
+                                               slider);
     const int span = groove.width() - handle.width();
     // Where the handle's centre stands for a position.
     const auto centreFor = [&](int position) {
-        const int offset = QStyle::sliderPositionFromValue(slider->minimum(), slider->maximum(), position, span);
+        const int offset = QStyle::sliderPositionFromValue(slider->minimum(), slider->maximum(),
+                                                           position, span);
         return QPoint(groove.left() + offset + handle.width() / 2, handle.center().y());
     };
     QPoint at = handle.center();
@@ -209,8 +223,8 @@ void drag(plat::TrackBar &bar, const std::vector<int> &through)
         // A person's move comes as several small ones.
         for (int step = 1; step <= 4; ++step) {
             const QPoint p = at + (to - at) * step / 4;
-            QMouseEvent move(QEvent::MouseMove, p, slider->mapToGlobal(p), Qt::NoButton, Qt::LeftButton,
-                             Qt::NoModifier);
+            QMouseEvent move(QEvent::MouseMove, p, slider->mapToGlobal(p), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(slider, &move);
         }
         at = to;
@@ -238,7 +252,8 @@ std::vector<ErrorBoxSeen> errorBoxesDuring(const std::function<void()> &action)
             return;
         QApplication::clipboard()->clear();
         QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
-        seen.push_back({fromQ(box->windowTitle()), fromQ(box->text()), fromQ(QApplication::clipboard()->text())});
+        seen.push_back({fromQ(box->windowTitle()), fromQ(box->text()),
+                        fromQ(QApplication::clipboard()->text())});
         box->accept();
     });
     watcher.start();

@@ -90,8 +90,14 @@ LPARAM keyData(UINT key, bool up)
 {
     LPARAM data = 1 | (LPARAM(MapVirtualKeyW(key, MAPVK_VK_TO_VSC)) << 16);
     switch (key) {
-    case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN:
-    case VK_PRIOR: case VK_NEXT: case VK_HOME: case VK_END:
+    case VK_LEFT:
+    case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+    case VK_PRIOR:
+    case VK_NEXT:
+    case VK_HOME:
+    case VK_END:
         data |= LPARAM(1) << 24;
         break;
     default:
@@ -154,18 +160,42 @@ void press(plat::Control &control, Key key)
     };
     Stroke stroke{};
     switch (key) {
-    case Key::Enter: stroke = {VK_RETURN, 0}; break;
-    case Key::Space: stroke = {VK_SPACE, 0}; break;
-    case Key::Tab: stroke = {VK_TAB, 0}; break;
-    case Key::ShiftTab: stroke = {VK_TAB, VK_SHIFT}; break;
-    case Key::Left: stroke = {VK_LEFT, 0}; break;
-    case Key::Right: stroke = {VK_RIGHT, 0}; break;
-    case Key::Up: stroke = {VK_UP, 0}; break;
-    case Key::Down: stroke = {VK_DOWN, 0}; break;
-    case Key::PageUp: stroke = {VK_PRIOR, 0}; break;
-    case Key::PageDown: stroke = {VK_NEXT, 0}; break;
-    case Key::Home: stroke = {VK_HOME, 0}; break;
-    case Key::End: stroke = {VK_END, 0}; break;
+    case Key::Enter:
+        stroke = {VK_RETURN, 0};
+        break;
+    case Key::Space:
+        stroke = {VK_SPACE, 0};
+        break;
+    case Key::Tab:
+        stroke = {VK_TAB, 0};
+        break;
+    case Key::ShiftTab:
+        stroke = {VK_TAB, VK_SHIFT};
+        break;
+    case Key::Left:
+        stroke = {VK_LEFT, 0};
+        break;
+    case Key::Right:
+        stroke = {VK_RIGHT, 0};
+        break;
+    case Key::Up:
+        stroke = {VK_UP, 0};
+        break;
+    case Key::Down:
+        stroke = {VK_DOWN, 0};
+        break;
+    case Key::PageUp:
+        stroke = {VK_PRIOR, 0};
+        break;
+    case Key::PageDown:
+        stroke = {VK_NEXT, 0};
+        break;
+    case Key::Home:
+        stroke = {VK_HOME, 0};
+        break;
+    case Key::End:
+        stroke = {VK_END, 0};
+        break;
     }
     {
         const Held held(stroke.modifier);
@@ -206,7 +236,8 @@ int caret(plat::Edit &edit)
 {
     DWORD start = 0;
     DWORD end = 0;
-    SendMessageW(windowOf(edit), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    SendMessageW(windowOf(edit), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
     return int(end);
 }
 
@@ -229,7 +260,9 @@ void drag(plat::TrackBar &bar, const std::vector<int> &through)
     const int span = channel.right - channel.left - 2 * half - 1;
     const int y = (thumb.top + thumb.bottom) / 2;
     // Where the thumb's middle stands for a position.
-    const auto xFor = [&](int position) { return channel.left + half + span * (position - min) / range; };
+    const auto xFor = [&](int position) {
+        return channel.left + half + span * (position - min) / range;
+    };
     int x = (thumb.left + thumb.right) / 2;
     PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
     pump();
@@ -343,7 +376,8 @@ plat::Color pixel(plat::Image &image, int x, int y)
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
     settle();
     HDC dc = GetDC(window);
-    const COLORREF c = GetPixel(dc, plat::win32::scaled(image.left() + x), plat::win32::scaled(image.top() + y));
+    const COLORREF c = GetPixel(dc, plat::win32::scaled(image.left() + x),
+                                plat::win32::scaled(image.top() + y));
     ReleaseDC(window, dc);
     return plat::win32::fromColorRef(c);
 }
@@ -366,9 +400,10 @@ plat::Size extentIn(HFONT font, const plat::String &text)
 
 plat::Size measure(const plat::Font &font, const plat::String &text)
 {
-    HFONT made = CreateFontW(-plat::win32::scaled(font.pixelSize), 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, FALSE,
-                             FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                             DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, wide(font.name).c_str());
+    HFONT made = CreateFontW(-plat::win32::scaled(font.pixelSize), 0, 0, 0,
+                             font.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                             DEFAULT_PITCH | FF_DONTCARE, wide(font.name).c_str());
     const plat::Size size = extentIn(made, text);
     DeleteObject(made);
     return size;
