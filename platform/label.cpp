@@ -1,6 +1,7 @@
 #include "platform/label.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace plat {
 
@@ -17,12 +18,15 @@ CaptionLayout layoutCaption(const String &caption, bool wordWrap, int width,
     String line;
     bool first = true;
     for (const String &word : words) {
-        const String candidate = first ? word : line + u' ' + word;
+        String candidate = line;
+        if (!first)
+            candidate += u' ';
+        candidate += word;
         if (!first && textWidth(candidate) > width) {
             layout.lines.push_back(line);
             line = word;
         } else {
-            line = candidate;
+            line = std::move(candidate);
         }
         first = false;
     }

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# The clang-tidy stage: the checks chosen in .clang-tidy over the tree's own
-# C++ sources that a build compiles, read from its compile_commands.json.
+# The clang-tidy stage: the checks chosen in .clang-tidy over the program's
+# own C++ sources (the lesson, the core and the ports a build compiles), read
+# from its compile_commands.json. The tests and benchmarks are left out: they
+# are built with every warning as an error and run under the sanitizers, and
+# checking them too doubled the stage's time on a 2-core machine.
 #
 #   scripts/tidy.sh [BUILD_DIR]        (default: build/, the default preset)
 #
@@ -40,8 +43,8 @@ trap 'rm -f "$log"' EXIT
 status=0
 "$tidy" -p "$build" -clang-tidy-binary "$(command -v "$binary")" -quiet \
     -j "$(nproc 2>/dev/null || echo 2)" \
-    -header-filter="^$own/(app|bench|drawing|listing|model|platform|tests)/" \
-    "^$own/(app|bench|drawing|listing|model|platform|tests)/" >"$log" 2>&1 || status=$?
+    -header-filter="^$own/(app|drawing|listing|model|platform)/" \
+    "^$own/(app|drawing|listing|model|platform)/" >"$log" 2>&1 || status=$?
 # Without colours (run-clang-tidy always asks for them), the command line of
 # every file, and clang's counts of the warnings it suppressed outside the
 # tree.
