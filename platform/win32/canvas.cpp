@@ -111,7 +111,7 @@ void GdiCanvas::textOut(int x, int y, const String &text)
     const std::wstring w = wide(text);
     SIZE extent{};
     {
-        Selected selected(dc, win32::font(font.name, font.pixelSize), false);
+        Selected selected(dc, win32::font(font.name, font.pixelSize, font.bold), false);
         SetBkMode(dc, OPAQUE);
         SetBkColor(dc, colorRef(brush.color));
         SetTextColor(dc, colorRef(font.color));
@@ -129,7 +129,7 @@ Size GdiCanvas::textExtent(const String &text)
     const std::wstring w = wide(text);
     SIZE extent{};
     {
-        Selected selected(dc, win32::font(font.name, font.pixelSize), false);
+        Selected selected(dc, win32::font(font.name, font.pixelSize, font.bold), false);
         GetTextExtentPoint32W(dc, w.data(), static_cast<int>(w.size()), &extent);
     }
     ReleaseDC(nullptr, dc);

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
 #include <utility>
 
 namespace plat::win32 {
@@ -21,9 +22,9 @@ const wchar_t ControlProperty[] = L"stpole.control";
 double currentScale = 1.0;
 
 // Fonts by face and pixel height, made once each.
-std::map<std::pair<String, int>, HFONT> &fontCache()
+std::map<std::tuple<String, int, bool>, HFONT> &fontCache()
 {
-    static std::map<std::pair<String, int>, HFONT> cache;
+    static std::map<std::tuple<String, int, bool>, HFONT> cache;
     return cache;
 }
 
@@ -115,14 +116,14 @@ int unscaled(int pixels)
     return static_cast<int>(std::lround(pixels / currentScale));
 }
 
-HFONT font(const String &name, int pixelSize)
+HFONT font(const String &name, int pixelSize, bool bold)
 {
     const int height = std::max(1, scaled(pixelSize));
-    HFONT &slot = fontCache()[{name, height}];
+    HFONT &slot = fontCache()[{name, height, bold}];
     if (!slot) {
         LOGFONTW logFont{};
         logFont.lfHeight = -height;
-        logFont.lfWeight = FW_NORMAL;
+        logFont.lfWeight = bold ? FW_BOLD : FW_NORMAL;
         logFont.lfCharSet = DEFAULT_CHARSET;
         logFont.lfOutPrecision = OUT_DEFAULT_PRECIS;
         logFont.lfClipPrecision = CLIP_DEFAULT_PRECIS;

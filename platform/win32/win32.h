@@ -103,8 +103,9 @@ int unscaled(int pixels);
 
 // The window font at the current scale (Tahoma, 8 point).
 HFONT windowFont();
-// A font by name and pixel height (logical) at the current scale, kept.
-HFONT font(const String &name, int pixelSize);
+// A font by name and pixel height (logical) at the current scale, regular
+// or bold, kept.
+HFONT font(const String &name, int pixelSize, bool bold = false);
 
 // The text of a window.
 String windowText(HWND window);

@@ -2,15 +2,9 @@
 
 // The rules a port still breaks, each a known drift between the ports: the
 // test case stating it may fail on that port, and only there. A port that
-// keeps the rule drops its line.
+// keeps the rule drops its line. None is known today; a new one is written
+// as `inline constexpr bool name = true;` under the port's macro
+// (STPOLE_CONTRACT_PORT_WIN32 and the like) and `false` elsewhere, and used
+// as `* doctest::may_fail(contract::drift::name)` on its test case.
 namespace contract::drift {
-
-#ifdef STPOLE_CONTRACT_PORT_WIN32
-// The Win32 canvas chooses its font by face and size only, so bold text
-// is drawn and measured regular.
-inline constexpr bool canvasIgnoresBold = true;
-#else
-inline constexpr bool canvasIgnoresBold = false;
-#endif
-
 } // namespace contract::drift

@@ -3,7 +3,6 @@
 // x1..x2-1 by y1..y2-1 and the brush its inside, corners in any order; text
 // stands with its top-left corner at the point on a box of the brush colour
 // as large as textExtent says; textExtent follows the font as it is now.
-#include "contract/drifts.h"
 #include "contract/fixture.h"
 
 #include <doctest/doctest.h>
@@ -198,8 +197,7 @@ TEST_CASE_FIXTURE(CanvasFixture, "canvas: the text's size follows the font as it
     }
 }
 
-TEST_CASE_FIXTURE(CanvasFixture, "canvas: bold text is measured bold"
-                                     * doctest::may_fail(contract::drift::canvasIgnoresBold))
+TEST_CASE_FIXTURE(CanvasFixture, "canvas: bold text is measured bold")
 {
     const plat::String text = u"Grafické znázornění";
     canvas.font = plat::Font{};
