@@ -12,6 +12,7 @@
 #include "platform/win32/win32.h"
 #include "timing.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -68,6 +69,22 @@ int main(int argc, char **argv)
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     pump();
     report("plat::Memo", set - start, now() - set);
+    // The rest goes in from a timer: how long until all of it is in, and
+    // the longest one message kept the window from answering meanwhile.
+    double longest = 0;
+    while (plat::win32::memoFilling(*memo)) {
+        MSG message;
+        if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+            continue;
+        }
+        const double before = now();
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+        longest = std::max(longest, now() - before);
+    }
+    std::printf("  %-28s all in %7.1f ms   longest step %6.1f ms\n", "plat::Memo, filling",
+                now() - start, longest);
 
     HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
                                 WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
