@@ -132,20 +132,28 @@ void accessibleName(Control::Impl *impl, const String &name)
     applyName(impl);
 }
 
+void startAccessibility()
+{
+    static bool tried = false;
+    if (tried)
+        return;
+    tried = true;
+    comStarted = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    if (comStarted
+        && FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                   IID_IAccPropServices, reinterpret_cast<void **>(&services))))
+        services = nullptr;
+}
+
 void nameControls(Control::Impl *container)
 {
-    if (!comStarted) {
-        comStarted = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-        if (comStarted
-            && FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                       IID_IAccPropServices, reinterpret_cast<void **>(&services))))
-            services = nullptr;
-    }
+    startAccessibility();
     applyNames(container);
 }
 
 void endAccessibility()
 {
+    forgetSurface();
     if (services)
         services->Release();
     services = nullptr;

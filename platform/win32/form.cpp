@@ -145,7 +145,15 @@ struct FormImpl : Control::Impl {
                 return 0;
             }
             break;
+        case WM_GETOBJECT: {
+            bool answered = false;
+            const LRESULT object = answerGetObject(this, wParam, lParam, answered);
+            if (answered)
+                return object;
+            break;
+        }
         case WM_DESTROY:
+            forgetSurface(this);
             if (theMainForm == control) {
                 forgetHints();
                 PostQuitMessage(0);
