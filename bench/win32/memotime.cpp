@@ -3,7 +3,8 @@
 // system's multi-line EDIT of the same style and size given the same line
 // whole, and cut every B characters with CR LF, in one run.
 //
-//   wine memotime.exe [CHARACTERS [B...]]     (default: 65536  64 256 1024 2048)
+//   wine memotime.exe [CHARACTERS [B...]]     (default: 65536  64 256 1024 2048;
+//                                             B = 0 leaves the bare EDIT out)
 //
 // Per box: setting the text and the repaint after it, in milliseconds.
 #include "platform/application.h"
@@ -92,6 +93,8 @@ int main(int argc, char **argv)
     SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(plat::win32::windowFont()), FALSE);
     SendMessageW(edit, EM_SETLIMITTEXT, 0, 0);
     for (std::size_t b : blocks) {
+        if (b == 0)
+            continue;
         std::wstring text;
         for (std::size_t from = 0; from < line.size(); from += b) {
             if (from)
