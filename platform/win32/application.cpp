@@ -145,10 +145,15 @@ void startAccessibility()
         services = nullptr;
 }
 
-void nameControls(Control::Impl *container)
+void accessibilityWanted()
 {
+    static bool named = false;
+    if (named)
+        return;
+    named = true;
     startAccessibility();
-    applyNames(container);
+    if (Form *form = mainForm())
+        applyNames(form->impl());
 }
 
 void endAccessibility()

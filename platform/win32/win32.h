@@ -124,10 +124,12 @@ void bind(HWND window, Control::Impl *impl);
 Control::Impl *boundImpl(HWND window);
 
 // What a screen reader announces for a control with a window. The names
-// are handed to the system once the window is on screen (nameControls), so
-// that starting COM does not delay the first sight of the window.
+// are handed to the system at the first question a screen reader asks any
+// of the program's windows (WM_GETOBJECT: accessibilityWanted), so that
+// starting COM costs nothing at start-up and nothing without a screen
+// reader.
 void accessibleName(Control::Impl *impl, const String &name);
-void nameControls(Control::Impl *container);
+void accessibilityWanted();
 // Starts COM and the system's accessibility services once; later calls do
 // nothing.
 void startAccessibility();
