@@ -69,7 +69,6 @@ struct ImageImpl : Control::Impl {
     ~ImageImpl() override { bitmap.release(); }
 
     ImageCanvas canvas;
-    String description;
     Surface bitmap;
     Size size; // logical
 
@@ -160,14 +159,7 @@ bool Image::hasBitmap() const
     return static_cast<ImageImpl *>(impl())->bitmap.memory != nullptr;
 }
 
-String Image::description() const
-{
-    return static_cast<ImageImpl *>(impl())->description;
-}
-
-void Image::setDescription(const String &text)
-{
-    static_cast<ImageImpl *>(impl())->description = text;
-}
+// Windows reads a picture's description from nothing the program hands it.
+void Image::showDescription() {}
 
 } // namespace plat
