@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test:
-#   0. the boundary check: the core and app/ compile with no Qt include
-#      directory (target stnoqt_check);
+#   0. the boundaries: the rules the ports share are written once, in the
+#      core (the hint timings, the classic line height and the track bar's
+#      clamping each in one file of platform/, scripts/checks.sh), and the
+#      core and app/ compile with no Qt include directory (stnoqt_check);
 #   1. build/: unit, gui, e2e (the program under its own Xvfb) and fuzz (a
 #      short libFuzzer run) through CTest;
 #      then the .deb in a dpkg database of its own: a teacher's edited
@@ -39,6 +41,10 @@ failed=()
 started=$SECONDS
 
 stage() { printf '\n=== %s (%d s so far)\n' "$1" $((SECONDS - started)); }
+
+stage "one rule in one place: the ports share no copy of a core rule"
+(source "$here/scripts/checks.sh" && one_place_checks "$here" && checks_summary) ||
+    failed+=("one place")
 
 stage "build"
 # The presets of CMakePresets.json; -B keeps STPOLE_BUILD_DIR working. A

@@ -42,7 +42,9 @@ public:
     void setAccessibleName(const String &name);
 
     // The hint shows after a rest of the pointer, and only while showHint is
-    // on: 500 ms before it appears, 2500 ms shown.
+    // on: HintDelayMs before it appears, HintShownMs shown.
+    static constexpr int HintDelayMs = 500;
+    static constexpr int HintShownMs = 2500;
     String hint() const;
     void setHint(const String &text);
     bool showHint() const;

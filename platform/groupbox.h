@@ -13,6 +13,12 @@ public:
 
     String caption() const;
     void setCaption(const String &caption);
+
+private:
+    // The port half: shows caption_.
+    void showCaption();
+
+    String caption_;
 };
 
 } // namespace plat

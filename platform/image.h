@@ -16,9 +16,16 @@ public:
     Canvas &canvas();
     bool hasBitmap() const;
 
-    // What the picture shows, in words, for a screen reader.
+    // What the picture shows, in words, for a screen reader. The chart is
+    // redrawn every second: an unchanged description is not announced again.
     String description() const;
     void setDescription(const String &text);
+
+private:
+    // The port half: hands description_ to the screen reader.
+    void showDescription();
+
+    String description_;
 };
 
 } // namespace plat

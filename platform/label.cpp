@@ -34,4 +34,55 @@ CaptionLayout layoutCaption(const String &caption, bool wordWrap, int width,
     return layout;
 }
 
+String Label::caption() const
+{
+    return caption_;
+}
+
+void Label::setCaption(const String &caption)
+{
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    relayout();
+    if (focusControl_)
+        focusControl_->setAccessibleName(caption_);
+    captionChanged();
+}
+
+bool Label::wordWrap() const
+{
+    return wordWrap_;
+}
+
+void Label::setWordWrap(bool on)
+{
+    if (on == wordWrap_)
+        return;
+    wordWrap_ = on;
+    relayout();
+}
+
+StringList Label::lines() const
+{
+    return lines_;
+}
+
+void Label::setFocusControl(Control *control)
+{
+    focusControl_ = control;
+    if (control)
+        control->setAccessibleName(caption_);
+    showFocusControl();
+}
+
+void Label::relayout()
+{
+    CaptionLayout layout = layoutCaption(caption_, wordWrap_, width(),
+                                         [this](const String &text) { return textWidth(text); });
+    lines_ = std::move(layout.lines);
+    resize(layout.width, shownLineHeight() * static_cast<int>(lines_.size()));
+    showLines();
+}
+
 } // namespace plat

@@ -22,6 +22,12 @@ struct CaptionLayout {
 CaptionLayout layoutCaption(const String &caption, bool wordWrap, int width,
                             const std::function<int(const String &)> &textWidth);
 
+// The caption, the word-wrap switch, the lines and the labelled control
+// live here, with the rules: an unchanged caption is left alone, the label
+// is sized by layoutCaption and the line height, and the labelled control's
+// accessible name follows the caption. The port measures text in the
+// label's font, shows the lines at the bounds set here, and reports a
+// change of font or scale (relayout).
 class Label : public Control {
 public:
     explicit Label(Container *parent);
@@ -37,6 +43,27 @@ public:
 
     // The control this label names: its accessible name follows the caption.
     void setFocusControl(Control *control);
+    Control *focusControl() const { return focusControl_; }
+
+    // The port's report that the label's font or the screen's scale
+    // changed: the caption is laid out again.
+    void relayout();
+
+private:
+    // The port half: the width of a text in the label's font and the height
+    // of its line, in logical pixels; show lines_ anew (the bounds are
+    // already set); tell a screen reader that the caption changed, and
+    // which control the label names.
+    int textWidth(const String &text) const;
+    int shownLineHeight() const;
+    void showLines();
+    void captionChanged();
+    void showFocusControl();
+
+    String caption_;
+    bool wordWrap_ = false;
+    StringList lines_{String()};
+    Control *focusControl_ = nullptr;
 };
 
 } // namespace plat

@@ -1,33 +1,18 @@
+// The button's caption and click are the core's (platform/button.cpp); a
+// click comes from the port's hands (input.cpp).
 #include "platform/null/null.h"
 
 #include "platform/button.h"
 
 namespace plat {
 
-namespace {
-
-struct ButtonImpl : Control::Impl {
-    using Impl::Impl;
-    String caption;
-};
-
-} // namespace
-
 Button::Button(Container *parent) : Control(parent)
 {
-    attach(std::make_unique<ButtonImpl>(this));
+    attach(std::make_unique<Impl>(this));
 }
 
 Button::~Button() = default;
 
-String Button::caption() const
-{
-    return static_cast<ButtonImpl *>(impl())->caption;
-}
-
-void Button::setCaption(const String &caption)
-{
-    static_cast<ButtonImpl *>(impl())->caption = caption;
-}
+void Button::showCaption() {}
 
 } // namespace plat

@@ -41,12 +41,19 @@ void MemoryCanvas::textOut(int x, int y, const String &text)
 {
     const Size box = textExtent(text);
     raster_.fill(Rect{x, y, box.width, box.height}, brush.color);
+    if (!text.empty() && box.height > 4) {
+        const int unit = box.width / static_cast<int>(text.size());
+        for (std::size_t n = 0; n < text.size(); ++n)
+            if (text[n] != u' ')
+                raster_.fill(Rect{x + static_cast<int>(n) * unit + unit / 2, y + 2, 1, box.height - 4},
+                             font.color);
+    }
     texts_.push_back(Text{x, y, text});
 }
 
 Size MemoryCanvas::textExtent(const String &text)
 {
-    return Size{TextMetric::width(text), TextMetric::LineHeight};
+    return TextMetric::extent(font, text);
 }
 
 } // namespace plat::null

@@ -4,18 +4,9 @@
 
 namespace plat {
 
-namespace {
-
-struct GroupBoxImpl : Control::Impl {
-    using Impl::Impl;
-    String caption;
-};
-
-} // namespace
-
 GroupBox::GroupBox(Container *parent) : Container(parent)
 {
-    attach(std::make_unique<GroupBoxImpl>(this));
+    attach(std::make_unique<Impl>(this));
 }
 
 GroupBox::~GroupBox()
@@ -23,14 +14,6 @@ GroupBox::~GroupBox()
     destroyOwned();
 }
 
-String GroupBox::caption() const
-{
-    return static_cast<GroupBoxImpl *>(impl())->caption;
-}
-
-void GroupBox::setCaption(const String &caption)
-{
-    static_cast<GroupBoxImpl *>(impl())->caption = caption;
-}
+void GroupBox::showCaption() {}
 
 } // namespace plat

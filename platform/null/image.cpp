@@ -38,7 +38,6 @@ private:
 struct ImageImpl : Control::Impl {
     explicit ImageImpl(Control *owner) : Impl(owner), canvas(this) {}
     ImageCanvas canvas;
-    String description;
 };
 
 ImageImpl *image(const Image *control)
@@ -65,14 +64,6 @@ bool Image::hasBitmap() const
     return image(this)->canvas.drawn();
 }
 
-String Image::description() const
-{
-    return image(this)->description;
-}
-
-void Image::setDescription(const String &text)
-{
-    image(this)->description = text;
-}
+void Image::showDescription() {}
 
 } // namespace plat

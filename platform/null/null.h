@@ -44,8 +44,11 @@
 #include "platform/canvas.h"
 #include "platform/control.h"
 #include "platform/edit.h"
+#include "platform/fonts.h"
+#include "platform/memo.h"
 #include "platform/raster.h"
 #include "platform/timer.h"
+#include "platform/trackbar.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -77,13 +80,23 @@ struct Timer::Impl {
 
 namespace plat::null {
 
-// The fixed text metric: every UTF-16 unit is 6 pixels wide and a line is
-// 13 pixels high (the classic height of the 8-point window font), whatever
-// the font.
+// The fixed text metric: in the window font (11 pixels) every UTF-16 unit
+// is 6 pixels wide and a line is the core's classic line height
+// (plat::lineHeight), whatever the face. A canvas's font of another pixel
+// size scales the width, rounded to the nearest pixel, and bold adds a
+// pixel to every unit; controls always use the window font.
 struct TextMetric {
     static constexpr int CharWidth = 6;
-    static constexpr int LineHeight = 13;
     static int width(const String &text) { return static_cast<int>(text.size()) * CharWidth; }
+    // The line of the window font: the metric claims no height of its own.
+    static int lineHeight() { return plat::lineHeight(windowFont().pixelSize, 0); }
+    static Size extent(const Font &font, const String &text)
+    {
+        const int window = windowFont().pixelSize;
+        const int size = font.pixelSize > 0 ? font.pixelSize : window;
+        const int unit = (CharWidth * size + window / 2) / window + (font.bold ? 1 : 0);
+        return Size{static_cast<int>(text.size()) * unit, plat::lineHeight(size, 0)};
+    }
 };
 
 // Moves the clock on by ms milliseconds: every countdown that runs out on
@@ -117,9 +130,40 @@ void moveCaret(Edit &box, std::size_t to);
 // (Edit::userEdited) decide what stays.
 void insertText(Edit &box, const String &text);
 
+// A memo as a person sees it: its text broken into blocks of bounded
+// length, as the core's rule cuts over-long lines for showing (a line feed
+// stands at each cut), and what selecting all and copying gives: the text
+// as set, without the cuts.
+String shownText(const Memo &memo);
+String copiedText(const Memo &memo);
+
+// The user's hands, as a toolkit's input turns them into the controls'
+// reports. A control that is hidden or disabled (or sits in one that is)
+// takes nothing; every action puts the focus on its control first.
+// - click: a button clicks (Button::userClicked);
+// - press: Space and Enter click a button; on a track bar the arrows move a
+//   line of 1 and the page keys a page of 2 (right, down and Page Down
+//   towards the maximum), Home and End go to the ends, each a step and then
+//   the end of the key press (TrackBar::userScrolled twice); on an edit box
+//   Home, End and the arrows move the caret; Tab and Shift+Tab move the
+//   focus along the window's tab order;
+// - drag: a track bar's thumb over each position, a step each, and let go;
+// - type: an edit box's text one character at a time at its caret;
+// - paste: the whole text at the caret at once.
+enum class Key { Enter, Space, Tab, ShiftTab, Left, Right, Up, Down, PageUp, PageDown, Home, End };
+void click(Control &control);
+void press(Control &control, Key key);
+void drag(TrackBar &bar, const std::vector<int> &through);
+void type(Edit &box, const String &text);
+void paste(Edit &box, const String &text);
+// The focus to the next (or previous) control of the window's tab order
+// that shows and is enabled.
+void moveFocus(bool forward);
+
 // A canvas on the core's raster (platform/raster.h), so lines and rectangles
 // follow the same rules as on every port; text is a box of the brush colour
-// as wide as the fixed metric says, its words kept in a list.
+// as large as the fixed metric says, with a stroke of the font's colour down
+// the middle of each character but a space, its words kept in a list.
 class MemoryCanvas : public Canvas {
 public:
     void lineTo(int x, int y) override;

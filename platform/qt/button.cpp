@@ -1,6 +1,5 @@
 #include "platform/qt/button.h"
 
-#include "platform/application.h"
 #include "platform/qt/access.h"
 #include "platform/qt/control.h"
 #include "platform/qt/convert.h"
@@ -12,10 +11,7 @@ namespace plat::qt {
 ButtonWidget::ButtonWidget(Button *owner, QWidget *parent) : QPushButton(parent)
 {
     setAutoDefault(false);
-    connect(this, &QPushButton::clicked, this, [owner] {
-        if (owner->onClick)
-            Application::dispatch([owner] { owner->onClick(owner); });
-    });
+    connect(this, &QPushButton::clicked, this, [owner] { owner->userClicked(); });
 }
 
 void ButtonWidget::keyPressEvent(QKeyEvent *event)
@@ -43,14 +39,9 @@ Button::Button(Container *parent) : Control(parent)
 
 Button::~Button() = default;
 
-String Button::caption() const
+void Button::showCaption()
 {
-    return qt::fromQ(qt::widget(this)->text());
-}
-
-void Button::setCaption(const String &caption)
-{
-    qt::widget(this)->setText(qt::toQ(caption));
+    qt::widget(this)->setText(qt::toQ(caption_));
 }
 
 } // namespace plat

@@ -121,14 +121,9 @@ GroupBox::GroupBox(Container *parent) : Container(parent)
 
 GroupBox::~GroupBox() = default;
 
-String GroupBox::caption() const
+void GroupBox::showCaption()
 {
-    return qt::fromQ(qt::widget(this)->title());
-}
-
-void GroupBox::setCaption(const String &caption)
-{
-    qt::widget(this)->setTitle(qt::toQ(caption));
+    qt::widget(this)->setTitle(qt::toQ(caption_));
 }
 
 } // namespace plat

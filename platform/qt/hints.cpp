@@ -1,5 +1,7 @@
 #include "platform/qt/hints.h"
 
+#include "platform/control.h"
+
 #include <QApplication>
 #include <QHelpEvent>
 #include <QProxyStyle>
@@ -11,9 +13,6 @@ namespace plat::qt {
 
 namespace {
 
-constexpr int HintDelayMs = 500;
-constexpr int HintShowMs = 2500;
-
 class HintStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -21,7 +20,7 @@ public:
                   QStyleHintReturn *ret) const override
     {
         if (hint == SH_ToolTip_WakeUpDelay)
-            return HintDelayMs;
+            return Control::HintDelayMs;
         return QProxyStyle::styleHint(hint, option, widget, ret);
     }
 };
@@ -39,7 +38,8 @@ public:
             return false;
         auto *help = static_cast<QHelpEvent *>(event);
         if (showHint(widget) && !hint(widget).isEmpty())
-            QToolTip::showText(help->globalPos(), hint(widget), widget, QRect(), HintShowMs);
+            QToolTip::showText(help->globalPos(), hint(widget), widget, QRect(),
+                               Control::HintShownMs);
         else
             QToolTip::hideText();
         return true;

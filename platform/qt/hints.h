@@ -8,8 +8,8 @@ class QWidget;
 namespace plat::qt {
 
 // Hints are tool tips that a control shows only while its own hint switch
-// is on: they appear after 500 ms of rest and go again after 2500 ms. Wraps
-// the application's style as it is when called.
+// is on, with the timing of Control::HintDelayMs and HintShownMs. Wraps the
+// application's style as it is when called.
 void installHintTiming(QApplication &app);
 
 void setHint(QWidget *control, const QString &text);

@@ -37,13 +37,6 @@ ImageWidget::ImageWidget(QWidget *parent) : QWidget(parent), canvas_(this)
 
 ImageWidget::~ImageWidget() = default;
 
-void ImageWidget::setDescription(const QString &text)
-{
-    // The chart is redrawn every second; an unchanged text is not announced again.
-    if (text != accessibleDescription())
-        setAccessibleDescription(text);
-}
-
 QImage ImageWidget::bitmap() const
 {
     if (bitmap_.isNull() || bitmap_.devicePixelRatio() == 1.0)
@@ -105,14 +98,9 @@ bool Image::hasBitmap() const
     return qt::widget(this)->hasBitmap();
 }
 
-String Image::description() const
+void Image::showDescription()
 {
-    return qt::fromQ(qt::widget(this)->accessibleDescription());
-}
-
-void Image::setDescription(const String &text)
-{
-    qt::widget(this)->setDescription(qt::toQ(text));
+    qt::widget(this)->setAccessibleDescription(qt::toQ(description_));
 }
 
 } // namespace plat

@@ -20,9 +20,6 @@ public:
     // The bitmap at its logical size (one pixel per logical pixel).
     QImage bitmap() const;
 
-    // What the picture shows, in words, for a screen reader.
-    void setDescription(const QString &text);
-
 protected:
     void paintEvent(QPaintEvent *event) override;
 

@@ -9,7 +9,6 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
-#include <algorithm>
 
 namespace plat::qt {
 
@@ -53,41 +52,23 @@ QAccessibleInterface *labelAccessible(const QString &className, QObject *object)
 
 } // namespace
 
-LabelWidget::LabelWidget(QWidget *parent) : QWidget(parent)
+LabelWidget::LabelWidget(Label *owner, QWidget *parent) : QWidget(parent), owner_(owner)
 {
     [[maybe_unused]] static const bool accessible = [] {
         QAccessible::installFactory(labelAccessible);
         return true;
     }();
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
-    adjustBounds();
+}
+
+QString LabelWidget::caption() const
+{
+    return toQ(owner_->caption());
 }
 
 void LabelWidget::setCaption(const QString &caption)
 {
-    if (caption == caption_)
-        return;
-    caption_ = caption;
-    adjustBounds();
-    if (focusControl_)
-        focusControl_->setAccessibleName(caption_);
-    QAccessibleEvent event(this, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
-}
-
-void LabelWidget::setFocusControl(QWidget *control)
-{
-    focusControl_ = control;
-    if (control)
-        control->setAccessibleName(caption_);
-}
-
-void LabelWidget::setWordWrap(bool on)
-{
-    if (on == wordWrap_)
-        return;
-    wordWrap_ = on;
-    adjustBounds();
+    owner_->setCaption(fromQ(caption));
 }
 
 int LabelWidget::lineHeight() const
@@ -95,15 +76,9 @@ int LabelWidget::lineHeight() const
     return qt::lineHeight(font());
 }
 
-void LabelWidget::adjustBounds()
+void LabelWidget::showLines(const StringList &lines)
 {
-    const QFontMetrics fm(font());
-    CaptionLayout layout = layoutCaption(
-        fromQ(caption_), wordWrap_, this->width(),
-        [&fm](const String &text) { return fm.horizontalAdvance(toQ(text)); });
-    lines_ = toQ(layout.lines);
-    const int width = layout.width;
-    resize(width, lineHeight() * int(lines_.size()));
+    lines_ = toQ(lines);
     update();
 }
 
@@ -120,10 +95,12 @@ void LabelWidget::paintEvent(QPaintEvent *)
         p.drawText(0, n * h + baseline, lines_[n]);
 }
 
+// The Label lays its caption out again in the new font; a font that comes
+// while the Label is still being made waits for the Label's own layout.
 void LabelWidget::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::FontChange)
-        adjustBounds();
+    if (event->type() == QEvent::FontChange && owner_->impl())
+        owner_->relayout();
     QWidget::changeEvent(event);
 }
 
@@ -133,39 +110,36 @@ namespace plat {
 
 Label::Label(Container *parent) : Control(parent)
 {
-    attach(std::make_unique<Impl>(new qt::LabelWidget(qt::parentWidget(parent))));
+    attach(std::make_unique<Impl>(new qt::LabelWidget(this, qt::parentWidget(parent))));
+    relayout();
 }
 
 Label::~Label() = default;
 
-String Label::caption() const
+int Label::textWidth(const String &text) const
 {
-    return qt::fromQ(qt::widget(this)->caption());
+    return QFontMetrics(qt::widget(this)->font()).horizontalAdvance(qt::toQ(text));
 }
 
-void Label::setCaption(const String &caption)
+int Label::shownLineHeight() const
 {
-    qt::widget(this)->setCaption(qt::toQ(caption));
+    return qt::widget(this)->lineHeight();
 }
 
-bool Label::wordWrap() const
+void Label::showLines()
 {
-    return qt::widget(this)->wordWrap();
+    qt::widget(this)->showLines(lines_);
 }
 
-void Label::setWordWrap(bool on)
+void Label::captionChanged()
 {
-    qt::widget(this)->setWordWrap(on);
+    QAccessibleEvent event(qt::widget(this), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 }
 
-StringList Label::lines() const
+void Label::showFocusControl()
 {
-    return qt::fromQ(qt::widget(this)->lines());
-}
-
-void Label::setFocusControl(Control *control)
-{
-    qt::widget(this)->setFocusControl(control ? qt::widget(control) : nullptr);
+    qt::widget(this)->setFocusControl(focusControl_ ? qt::widget(focusControl_) : nullptr);
 }
 
 } // namespace plat

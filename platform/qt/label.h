@@ -8,35 +8,30 @@
 
 namespace plat::qt {
 
-// The widget behind a Label: a caption painted on its parent's surface,
-// sized as plat::Label describes.
+// The widget behind a Label: the Label's lines painted on its parent's
+// surface, at the size the Label sets.
 class LabelWidget : public QWidget {
     Q_OBJECT
 public:
-    explicit LabelWidget(QWidget *parent);
+    LabelWidget(Label *owner, QWidget *parent);
 
-    QString caption() const { return caption_; }
+    QString caption() const;
     void setCaption(const QString &caption);
-    bool wordWrap() const { return wordWrap_; }
-    void setWordWrap(bool on);
-
-    // The caption as it is broken into lines now.
+    // The lines as they are painted now.
     QStringList lines() const { return lines_; }
     int lineHeight() const;
+    void showLines(const StringList &lines);
 
-    // The widget this label names: its accessible name follows the caption.
+    // The widget this label names for a screen reader.
     QWidget *focusControl() const { return focusControl_; }
-    void setFocusControl(QWidget *control);
+    void setFocusControl(QWidget *control) { focusControl_ = control; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
-    void adjustBounds();
-
-    QString caption_;
-    bool wordWrap_ = false;
+    Label *owner_;
     QStringList lines_;
     QPointer<QWidget> focusControl_;
 };

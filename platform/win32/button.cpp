@@ -1,8 +1,6 @@
-// A push button: the system's BUTTON class; a click reaches the handler
-// through the application's dispatch.
+// A push button: the system's BUTTON class; its clicks go to the core.
 #include "platform/win32/win32.h"
 
-#include "platform/application.h"
 #include "platform/button.h"
 
 namespace plat::win32 {
@@ -28,11 +26,7 @@ struct ButtonImpl : Control::Impl {
     {
         if (code != BN_CLICKED)
             return;
-        auto *button = static_cast<Button *>(control);
-        Application::dispatch([button] {
-            if (button->onClick)
-                button->onClick(button);
-        });
+        static_cast<Button *>(control)->userClicked();
     }
 };
 
@@ -53,14 +47,9 @@ Button::Button(Container *parent) : Control(parent)
 
 Button::~Button() = default;
 
-String Button::caption() const
+void Button::showCaption()
 {
-    return windowText(impl()->hwnd);
-}
-
-void Button::setCaption(const String &caption)
-{
-    SetWindowTextW(impl()->hwnd, wide(caption).c_str());
+    SetWindowTextW(impl()->hwnd, wide(caption_).c_str());
 }
 
 } // namespace plat

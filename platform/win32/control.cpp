@@ -38,9 +38,8 @@ HWND tooltip()
                                     WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
                                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, mainWindow(),
                                     nullptr, instance(), nullptr);
-    // A hint shows after half a second of rest and goes after two and a half.
-    SendMessageW(tooltipWindow, TTM_SETDELAYTIME, TTDT_INITIAL, 500);
-    SendMessageW(tooltipWindow, TTM_SETDELAYTIME, TTDT_AUTOPOP, 2500);
+    SendMessageW(tooltipWindow, TTM_SETDELAYTIME, TTDT_INITIAL, Control::HintDelayMs);
+    SendMessageW(tooltipWindow, TTM_SETDELAYTIME, TTDT_AUTOPOP, Control::HintShownMs);
     SendMessageW(tooltipWindow, TTM_SETDELAYTIME, TTDT_RESHOW, 100);
     SendMessageW(tooltipWindow, TTM_SETMAXTIPWIDTH, 0, scaled(400));
     return tooltipWindow;

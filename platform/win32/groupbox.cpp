@@ -44,14 +44,9 @@ GroupBox::~GroupBox()
     destroyOwned();
 }
 
-String GroupBox::caption() const
+void GroupBox::showCaption()
 {
-    return windowText(impl()->hwnd);
-}
-
-void GroupBox::setCaption(const String &caption)
-{
-    SetWindowTextW(impl()->hwnd, wide(caption).c_str());
+    SetWindowTextW(impl()->hwnd, wide(caption_).c_str());
 }
 
 } // namespace plat

@@ -69,7 +69,6 @@ struct ImageImpl : Control::Impl {
     ~ImageImpl() override { bitmap.release(); }
 
     ImageCanvas canvas;
-    String description;
     Surface bitmap;
     Size size; // logical
 
@@ -160,18 +159,11 @@ bool Image::hasBitmap() const
     return static_cast<ImageImpl *>(impl())->bitmap.memory != nullptr;
 }
 
-String Image::description() const
+// A screen reader hears the new description through the window's
+// accessible object, which reads it from the core.
+void Image::showDescription()
 {
-    return static_cast<ImageImpl *>(impl())->description;
-}
-
-void Image::setDescription(const String &text)
-{
-    auto *image = static_cast<ImageImpl *>(impl());
-    if (text == image->description)
-        return;
-    image->description = text;
-    surfaceChanged(image, EVENT_OBJECT_DESCRIPTIONCHANGE);
+    surfaceChanged(impl(), EVENT_OBJECT_DESCRIPTIONCHANGE);
 }
 
 } // namespace plat

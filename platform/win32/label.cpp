@@ -5,7 +5,6 @@
 #include "platform/fonts.h"
 #include "platform/label.h"
 
-#include <algorithm>
 
 namespace plat::win32 {
 
@@ -44,31 +43,12 @@ private:
 
 struct LabelImpl : Control::Impl {
     using Impl::Impl;
-    String caption;
-    bool wordWrap = false;
-    StringList lines{String()};
-    // The control this label names; its accessible name follows the caption.
-    Control *focusControl = nullptr;
-
-    void adjustBounds()
-    {
-        const Measure measure;
-        CaptionLayout layout = layoutCaption(
-            caption, wordWrap, bounds.width,
-            [&measure](const String &text) { return measure.width(text); });
-        lines = std::move(layout.lines);
-        const int width = layout.width;
-        invalidateArea();
-        bounds.width = width;
-        bounds.height = measure.lineHeight() * static_cast<int>(lines.size());
-        applyBounds();
-        invalidateArea();
-    }
 
     void paint(HDC dc, double) override
     {
         const Measure measure;
         const int lineHeight = scaled(measure.lineHeight());
+        const StringList lines = static_cast<Label *>(control)->lines();
         HGDIOBJ old = SelectObject(dc, windowFont());
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
@@ -81,7 +61,7 @@ struct LabelImpl : Control::Impl {
         SelectObject(dc, old);
     }
 
-    void rescale() override { adjustBounds(); }
+    void rescale() override { static_cast<Label *>(control)->relayout(); }
 };
 
 } // namespace
@@ -94,56 +74,36 @@ using namespace win32;
 
 Label::Label(Container *parent) : Control(parent)
 {
-    auto impl = std::make_unique<LabelImpl>(this);
-    LabelImpl *label = impl.get();
-    attach(std::move(impl));
-    label->adjustBounds();
+    attach(std::make_unique<LabelImpl>(this));
+    relayout();
 }
 
 Label::~Label() = default;
 
-String Label::caption() const
+int Label::textWidth(const String &text) const
 {
-    return static_cast<LabelImpl *>(impl())->caption;
+    return Measure().width(text);
 }
 
-void Label::setCaption(const String &caption)
+int Label::shownLineHeight() const
 {
-    auto *label = static_cast<LabelImpl *>(impl());
-    if (caption == label->caption)
-        return;
-    label->caption = caption;
-    label->adjustBounds();
-    surfaceChanged(label, EVENT_OBJECT_NAMECHANGE);
-    if (label->focusControl)
-        label->focusControl->setAccessibleName(caption);
+    return Measure().lineHeight();
 }
 
-bool Label::wordWrap() const
+// The lines are painted with the parent's surface.
+void Label::showLines()
 {
-    return static_cast<LabelImpl *>(impl())->wordWrap;
+    impl()->invalidateArea();
 }
 
-void Label::setWordWrap(bool on)
+// The label is painted, so the window's accessible object tells a screen
+// reader that its name changed.
+void Label::captionChanged()
 {
-    auto *label = static_cast<LabelImpl *>(impl());
-    if (on == label->wordWrap)
-        return;
-    label->wordWrap = on;
-    label->adjustBounds();
+    surfaceChanged(impl(), EVENT_OBJECT_NAMECHANGE);
 }
 
-StringList Label::lines() const
-{
-    return static_cast<LabelImpl *>(impl())->lines;
-}
-
-void Label::setFocusControl(Control *control)
-{
-    auto *label = static_cast<LabelImpl *>(impl());
-    label->focusControl = control;
-    if (control)
-        control->setAccessibleName(label->caption);
-}
+// The system reads the name the core gave the labelled control.
+void Label::showFocusControl() {}
 
 } // namespace plat

@@ -111,6 +111,9 @@ plat::Color pixel(plat::Image &image, int x, int y);
 // a surface of its own (not the canvas under test).
 plat::Size measure(const plat::Font &font, const plat::String &text);
 
+// The name a screen reader hears for the control.
+plat::String accessibleName(plat::Control &control);
+
 // The window font's width of the text, as the port measures it for the
 // controls (labels and their word wrap).
 int windowTextWidth(const plat::String &text);

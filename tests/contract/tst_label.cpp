@@ -13,6 +13,7 @@
 #include <doctest/doctest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -122,4 +123,51 @@ TEST_CASE_FIXTURE(LabelFixture, "label: spaces at the start, the end and doubled
     };
     for (const Wrap &row : rows)
         checkWrapped(*label, row);
+}
+
+// Label4 names Memo1 for a screen reader: the memo is read by the label's
+// caption, whichever comes first and however often the caption changes.
+TEST_CASE_FIXTURE(LabelFixture, "label: the control it names is read by its caption")
+{
+    auto *memo = new plat::Memo(&form);
+    memo->setBounds(plat::Rect{10, 40, 200, 80});
+    auto *edit = new plat::Edit(&form);
+    edit->setBounds(plat::Rect{10, 130, 60, 21});
+    auto *other = new plat::Label(&form);
+    other->setBounds(plat::Rect{10, 160, 31, LineHeight});
+
+    struct Row {
+        const char *what;
+        std::function<void()> act;
+        plat::String memoName;
+        plat::String editName;
+    };
+    const Row rows[] = {
+        {"a caption, then the control it names",
+         [&] {
+             label->setCaption(u"Aktuální fragment programu:");
+             label->setFocusControl(memo);
+         },
+         u"Aktuální fragment programu:", u""},
+        {"a new caption", [&] { label->setCaption(u"Nápověda:"); }, u"Nápověda:", u""},
+        {"the caption back", [&] { label->setCaption(u"Aktuální fragment programu:"); },
+         u"Aktuální fragment programu:", u""},
+        {"the same caption again", [&] { label->setCaption(u"Aktuální fragment programu:"); },
+         u"Aktuální fragment programu:", u""},
+        {"another label names another control first, then gets its caption",
+         [&] {
+             other->setFocusControl(edit);
+             other->setCaption(u"Vstupní data");
+         },
+         u"Aktuální fragment programu:", u"Vstupní data"},
+        {"each follows its own label", [&] { label->setCaption(u"Nápověda:"); }, u"Nápověda:",
+         u"Vstupní data"},
+    };
+    for (const Row &row : rows) {
+        INFO(std::string(row.what));
+        row.act();
+        contract::settle();
+        CHECK(contract::accessibleName(*memo) == row.memoName);
+        CHECK(contract::accessibleName(*edit) == row.editName);
+    }
 }

@@ -11,6 +11,7 @@
 #include "platform/qt/memo.h"
 #include "platform/qt/trackbar.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
@@ -282,6 +283,12 @@ plat::Size measure(const plat::Font &font, const plat::String &text)
 {
     const QFontMetrics metrics(plat::qt::toQFont(font));
     return plat::Size{metrics.horizontalAdvance(toQ(text)), metrics.height()};
+}
+
+plat::String accessibleName(plat::Control &control)
+{
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(plat::qt::widget(&control));
+    return read ? fromQ(read->text(QAccessible::Name)) : plat::String();
 }
 
 int windowTextWidth(const plat::String &text)

@@ -452,6 +452,12 @@ plat::Size measure(const plat::Font &font, const plat::String &text)
     return size;
 }
 
+// The name the port hands the system once the window is on screen.
+plat::String accessibleName(plat::Control &control)
+{
+    return control.impl()->accessibleName;
+}
+
 int windowTextWidth(const plat::String &text)
 {
     return extentIn(plat::win32::windowFont(), text).width;
