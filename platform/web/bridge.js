@@ -1,0 +1,530 @@
+// The page's half of the browser port: makes the elements the C++ half asks
+// for, shows what it hands over and reports what the user does through the
+// exported stpole_* functions. Linked with --pre-js, so it shares the
+// module's scope (HEAPU8, _malloc, addRunDependency).
+var StPole = (function () {
+  'use strict';
+
+  // Element numbers; 0 stands for the page itself.
+  const els = [null];
+  // The window's title line above its client area.
+  const TitleHeight = 22;
+  // The desktop's hint timing: shown after a rest of 500 ms, for 2500 ms.
+  const HintDelay = 500;
+  const HintShown = 2500;
+  const faces = {
+    'Tahoma': '"StPole Tahoma", Tahoma, sans-serif',
+    'Courier New': '"StPole Courier", "Courier New", monospace',
+  };
+
+  function page() {
+    return document.getElementById('stpole-page') || document.body;
+  }
+
+  // UTF-16 units straight from the heap, in slices that fromCharCode takes.
+  function str(ptr, len) {
+    const first = ptr >> 1;
+    let s = '';
+    for (let at = 0; at < len; at += 8192)
+      s += String.fromCharCode.apply(null, HEAPU16.subarray(first + at, first + Math.min(len, at + 8192)));
+    return s;
+  }
+
+  // A string handed to C++: its length, then its units, in memory C++ frees.
+  function give(s) {
+    const p = _malloc(4 + 2 * s.length);
+    HEAPU32[p >> 2] = s.length;
+    const first = (p + 4) >> 1;
+    for (let i = 0; i < s.length; ++i)
+      HEAPU16[first + i] = s.charCodeAt(i);
+    return p;
+  }
+
+  function giveBytes(bytes) {
+    const p = _malloc(4 + bytes.length);
+    HEAPU32[p >> 2] = bytes.length;
+    HEAPU8.set(bytes, p + 4);
+    return p;
+  }
+
+  function cssFont(face, px, bold) {
+    return (bold ? 'bold ' : '') + px + 'px ' + (faces[face] || ('"' + face + '", sans-serif'));
+  }
+
+  let measurer = null;
+  function context(font) {
+    if (!measurer)
+      measurer = document.createElement('canvas').getContext('2d', { willReadFrequently: true });
+    measurer.font = font;
+    return measurer;
+  }
+
+  // Hints: one tooltip for the page, shown at the pointer.
+  let tip = null;
+  let tipTimer = 0;
+  function hideTip() {
+    clearTimeout(tipTimer);
+    tipTimer = 0;
+    if (tip)
+      tip.hidden = true;
+  }
+  function armTip(el, event) {
+    hideTip();
+    if (!el.stHintOn || !el.stHint)
+      return;
+    const x = event.clientX, y = event.clientY;
+    tipTimer = setTimeout(function () {
+      if (!tip) {
+        tip = document.createElement('div');
+        tip.className = 'stpole-hint';
+        tip.setAttribute('role', 'tooltip');
+        document.body.appendChild(tip);
+      }
+      tip.textContent = el.stHint;
+      tip.style.left = (x + window.scrollX) + 'px';
+      tip.style.top = (y + window.scrollY + 20) + 'px';
+      tip.hidden = false;
+      tipTimer = setTimeout(hideTip, HintShown);
+    }, HintDelay);
+  }
+
+  function trackEvents(el, owner) {
+    let keyScrolling = false;
+    let pressed = false;
+    const report = function () { Module._stpole_scroll(owner, +el.value); };
+    el.addEventListener('input', report);
+    el.addEventListener('keydown', function (e) {
+      const min = +el.min, max = +el.max, now = +el.value;
+      const steps = { ArrowLeft: -1, ArrowDown: -1, ArrowRight: 1, ArrowUp: 1, PageDown: -2, PageUp: 2 };
+      let next;
+      if (e.key in steps)
+        next = now + steps[e.key];
+      else if (e.key === 'Home')
+        next = min;
+      else if (e.key === 'End')
+        next = max;
+      else
+        return;
+      e.preventDefault();
+      el.value = String(Math.min(max, Math.max(min, next)));
+      keyScrolling = true;
+      report();
+    });
+    el.addEventListener('keyup', function () {
+      if (keyScrolling) {
+        keyScrolling = false;
+        report();
+      }
+    });
+    el.addEventListener('pointerdown', function () { pressed = true; });
+    const release = function () {
+      if (pressed) {
+        pressed = false;
+        report();
+      }
+    };
+    window.addEventListener('pointerup', release);
+    window.addEventListener('pointercancel', release);
+  }
+
+  // Pasted or dropped text ends at its first line break (the C++ half
+  // knows which characters break a line).
+  function insertOneLine(el, text) {
+    if (el.readOnly || el.disabled)
+      return;
+    const p = give(text);
+    const end = Module._stpole_line_end(p);
+    _free(p);
+    const part = text.slice(0, end);
+    if (!document.execCommand('insertText', false, part))
+      el.setRangeText(part, el.selectionStart, el.selectionEnd, 'end');
+  }
+
+  function create(kind, owner, parent) {
+    let el;
+    const id = els.length;
+    switch (kind) {
+      case 0: { // the window: a title line over the client area
+        const win = document.createElement('div');
+        win.className = 'stpole-window';
+        win.hidden = true;
+        const title = document.createElement('div');
+        title.className = 'stpole-title';
+        title.style.height = TitleHeight + 'px';
+        el = document.createElement('div');
+        el.className = 'stpole-client';
+        el.setAttribute('role', 'application');
+        const surface = document.createElement('canvas');
+        surface.className = 'stpole-surface';
+        surface.setAttribute('aria-hidden', 'true');
+        el.appendChild(surface);
+        win.appendChild(title);
+        win.appendChild(el);
+        page().appendChild(win);
+        el.stWin = win;
+        el.stTitle = title;
+        el.stSurface = surface;
+        el.stKind = kind;
+        el.id = 'stpole-' + id;
+        els.push(el);
+        return id;
+      }
+      case 1:
+        el = document.createElement('button');
+        el.type = 'button';
+        el.addEventListener('click', function () { Module._stpole_click(owner); });
+        break;
+      case 2:
+        el = document.createElement('input');
+        el.type = 'text';
+        el.spellcheck = false;
+        el.autocomplete = 'off';
+        el.addEventListener('paste', function (e) {
+          e.preventDefault();
+          insertOneLine(el, e.clipboardData.getData('text/plain'));
+        });
+        el.addEventListener('drop', function (e) {
+          e.preventDefault();
+          el.focus();
+          insertOneLine(el, e.dataTransfer.getData('text/plain'));
+        });
+        break;
+      case 3:
+        el = document.createElement('label');
+        break;
+      case 4:
+        el = document.createElement('textarea');
+        el.spellcheck = false;
+        el.style.overflowY = 'hidden';
+        break;
+      case 5: {
+        el = document.createElement('fieldset');
+        const legend = document.createElement('legend');
+        el.appendChild(legend);
+        el.stLegend = legend;
+        break;
+      }
+      case 6:
+        el = document.createElement('input');
+        el.type = 'range';
+        el.step = '1';
+        trackEvents(el, owner);
+        break;
+      case 7: {
+        el = document.createElement('div');
+        const picture = document.createElement('canvas');
+        picture.setAttribute('role', 'img');
+        el.appendChild(picture);
+        const live = document.createElement('div');
+        live.className = 'stpole-live';
+        live.setAttribute('aria-live', 'polite');
+        el.appendChild(live);
+        el.stSurface = picture;
+        el.stLive = live;
+        break;
+      }
+    }
+    el.stKind = kind;
+    el.id = 'stpole-' + id;
+    el.classList.add('stpole-control');
+    el.addEventListener('mouseenter', function (e) { armTip(el, e); });
+    el.addEventListener('mouseleave', hideTip);
+    el.addEventListener('mousedown', hideTip);
+    (parent ? els[parent] : page()).appendChild(el);
+    els.push(el);
+    return id;
+  }
+
+  function destroy(id) {
+    const el = els[id];
+    if (!el)
+      return;
+    cancelPresent(id);
+    (el.stWin || el).remove();
+    els[id] = null;
+  }
+
+  function setBounds(id, l, t, w, h) {
+    const el = els[id];
+    if (el.stKind === 0) {
+      el.stWin.style.width = w + 'px';
+      el.style.width = w + 'px';
+      el.style.height = h + 'px';
+      return;
+    }
+    el.style.left = l + 'px';
+    el.style.top = t + 'px';
+    el.style.width = w + 'px';
+    el.style.height = h + 'px';
+  }
+
+  function setVisible(id, on) {
+    const el = els[id];
+    if (el.stKind === 0)
+      el.stWin.hidden = !on;
+    else
+      el.style.display = on ? '' : 'none';
+  }
+
+  function setEnabled(id, on) {
+    const el = els[id];
+    if ('disabled' in el && el.stKind !== 3)
+      el.disabled = !on;
+    else
+      el.setAttribute('aria-disabled', on ? 'false' : 'true');
+    el.classList.toggle('stpole-disabled', !on);
+  }
+
+  function setCaption(id, text) {
+    const el = els[id];
+    if (el.stKind === 0) {
+      el.stTitle.textContent = text;
+      document.title = text;
+    } else if (el.stKind === 5) {
+      el.stLegend.textContent = text;
+    } else {
+      el.textContent = text;
+    }
+  }
+
+  function setValue(id, text) {
+    const el = els[id];
+    el.value = text;
+    if (el.stKind === 2) {
+      el.setSelectionRange(0, 0);
+      el.scrollLeft = 0;
+    }
+  }
+
+  function setLabel(id, name) {
+    const el = els[id];
+    (el.stKind === 7 ? el.stSurface : el).setAttribute('aria-label', name);
+  }
+
+  function setDescription(id, text) {
+    const el = els[id];
+    el.stSurface.setAttribute('aria-label', text);
+    el.stLive.textContent = text;
+  }
+
+  // Hands C++ the glyphs of a text as coverage: how much of each pixel of
+  // a w x h box the text covers, its baseline starting at (x, y).
+  function glyphs(font, text, buf, w, h, x, y) {
+    if (w <= 0 || h <= 0)
+      return;
+    const scratch = context(font);
+    const canvas = scratch.canvas;
+    if (canvas.width < w || canvas.height < h) {
+      canvas.width = Math.max(canvas.width, w);
+      canvas.height = Math.max(canvas.height, h);
+      scratch.font = font;
+    }
+    scratch.clearRect(0, 0, w, h);
+    scratch.fillStyle = '#000';
+    scratch.textBaseline = 'alphabetic';
+    scratch.fillText(text, x, y);
+    const pixels = scratch.getImageData(0, 0, w, h).data;
+    for (let i = 0, n = w * h; i < n; ++i)
+      HEAPU8[buf + i] = pixels[4 * i + 3];
+  }
+
+  const pending = new Map();
+  function schedulePresent(id, surface) {
+    if (pending.has(id))
+      return;
+    pending.set(id, requestAnimationFrame(function () {
+      pending.delete(id);
+      Module._stpole_present(surface);
+    }));
+  }
+  function cancelPresent(id) {
+    if (pending.has(id)) {
+      cancelAnimationFrame(pending.get(id));
+      pending.delete(id);
+    }
+  }
+
+  function present(id, pixels, rw, rh, x, y, w, h) {
+    const canvas = els[id].stSurface;
+    if (canvas.width !== rw || canvas.height !== rh) {
+      canvas.width = rw;
+      canvas.height = rh;
+      canvas.style.width = rw + 'px';
+      canvas.style.height = rh + 'px';
+    }
+    if (w <= 0 || h <= 0)
+      return;
+    const data = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, rw * rh * 4), rw, rh);
+    canvas.getContext('2d').putImageData(data, 0, 0, x, y, w, h);
+  }
+
+  function showState(id, min, max, pos) {
+    const el = els[id];
+    el.min = String(min);
+    el.max = String(max);
+    el.value = String(pos);
+  }
+
+  function labelFor(label, control) {
+    const el = els[label];
+    const target = control ? els[control] : null;
+    if (target && /^(INPUT|TEXTAREA|BUTTON)$/.test(target.tagName))
+      el.htmlFor = target.id;
+    else
+      el.removeAttribute('for');
+  }
+
+  function tabOrder(ptr, n) {
+    for (let i = 0; i < n; ++i) {
+      const el = els[HEAP32[(ptr >> 2) + i]];
+      if (el)
+        el.tabIndex = i + 1;
+    }
+  }
+
+  // The error box: stop icon, the program's title, the text as given and
+  // one OK button; Ctrl+C copies `copied`.
+  function errorBox(title, shown, copied) {
+    const before = document.activeElement;
+    const box = document.createElement('dialog');
+    box.className = 'stpole-box';
+    const head = document.createElement('div');
+    head.className = 'stpole-box-title';
+    head.id = 'stpole-box-title-' + Date.now() + '-' + Math.random().toString(36).slice(2);
+    head.textContent = title;
+    const body = document.createElement('div');
+    body.className = 'stpole-box-body';
+    const icon = document.createElement('div');
+    icon.className = 'stpole-box-icon';
+    icon.setAttribute('aria-hidden', 'true');
+    const text = document.createElement('p');
+    text.className = 'stpole-box-text';
+    text.id = head.id + '-text';
+    text.textContent = shown;
+    body.appendChild(icon);
+    body.appendChild(text);
+    const ok = document.createElement('button');
+    ok.type = 'button';
+    ok.textContent = 'OK';
+    ok.className = 'stpole-box-ok';
+    box.appendChild(head);
+    box.appendChild(body);
+    box.appendChild(ok);
+    box.setAttribute('role', 'alertdialog');
+    box.setAttribute('aria-labelledby', head.id);
+    box.setAttribute('aria-describedby', text.id);
+    box.stCopied = copied;
+    const copy = function () {
+      if (navigator.clipboard)
+        navigator.clipboard.writeText(copied).catch(function () {});
+    };
+    box.addEventListener('copy', function (e) {
+      e.clipboardData.setData('text/plain', copied);
+      e.preventDefault();
+    });
+    box.addEventListener('keydown', function (e) {
+      if ((e.ctrlKey || e.metaKey) && (e.key === 'c' || e.key === 'C' || e.key === 'Insert')) {
+        e.preventDefault();
+        copy();
+      } else if (e.key === 'Enter') {
+        e.preventDefault();
+        box.close();
+      }
+    });
+    ok.addEventListener('click', function () { box.close(); });
+    box.addEventListener('close', function () {
+      box.remove();
+      if (before && before.isConnected && before.focus)
+        before.focus({ preventScroll: true });
+    });
+    document.body.appendChild(box);
+    box.showModal();
+    ok.focus();
+  }
+
+  // The two data files: over http(s) the ones beside the page, where there
+  // are; else the blocks the page holds.
+  const files = {};
+  const DataNames = ['StPoleInstr.txt', 'StPoleNapoveda1.txt'];
+  const MaxBytes = 8 * 1024 * 1024;
+
+  // What a text block cannot hold ("</script", "<!--") carries one more
+  // backslash after its "<"; reading takes it away again.
+  function unescapeBlock(text) {
+    return text.replace(/<\\(\\*)(\/script|!--)/gi, '<$1$2');
+  }
+  function blockText(name) {
+    const block = document.getElementById(name);
+    if (!block)
+      return null;
+    let text = block.textContent;
+    if (text.startsWith('\n'))
+      text = text.slice(1);
+    if (text.endsWith('\n'))
+      text = text.slice(0, -1);
+    return unescapeBlock(text);
+  }
+  function fromBlock(name) {
+    const text = blockText(name);
+    if (text === null)
+      return;
+    // Marked as UTF-8, so the program's decoding reads it as written.
+    files[name] = new TextEncoder().encode('\uFEFF' + text);
+  }
+  async function fromServer(name) {
+    try {
+      const answer = await fetch(name, { cache: 'no-store' });
+      if (!answer.ok)
+        return false;
+      const bytes = new Uint8Array(await answer.arrayBuffer());
+      // One byte past the limit is enough to tell the file is too large.
+      files[name] = bytes.length > MaxBytes ? bytes.subarray(0, MaxBytes + 1) : bytes;
+      return true;
+    } catch (e) {
+      return false;
+    }
+  }
+  async function loadData() {
+    const served = location.protocol === 'http:' || location.protocol === 'https:';
+    for (const name of DataNames)
+      if (!(served && await fromServer(name)))
+        fromBlock(name);
+  }
+  function file(name) {
+    const bytes = files[name];
+    return bytes ? giveBytes(bytes) : 0;
+  }
+  function folder() {
+    const href = decodeURI(location.href.split(/[?#]/)[0]);
+    return href.slice(0, href.lastIndexOf('/') + 1);
+  }
+
+  async function loadFonts() {
+    if (!document.fonts)
+      return;
+    try {
+      await Promise.all([document.fonts.load('11px "StPole Tahoma"'),
+                         document.fonts.load('11px "StPole Courier"')]);
+    } catch (e) {
+      // A font that fails to load leaves the fallback faces in use.
+    }
+  }
+
+  return {
+    str: str, give: give, create: create, destroy: destroy, setBounds: setBounds,
+    setVisible: setVisible, setEnabled: setEnabled, setCaption: setCaption, setValue: setValue,
+    setLabel: setLabel, setDescription: setDescription, glyphs: glyphs, cssFont: cssFont,
+    context: context, schedulePresent: schedulePresent, cancelPresent: cancelPresent,
+    present: present, showState: showState, labelFor: labelFor, tabOrder: tabOrder,
+    errorBox: errorBox, file: file, folder: folder, loadData: loadData, loadFonts: loadFonts,
+    unescapeBlock: unescapeBlock, els: els, TitleHeight: TitleHeight,
+  };
+})();
+
+Module['preRun'] = Module['preRun'] || [];
+Module['preRun'].push(function () {
+  addRunDependency('stpole-page');
+  Promise.all([StPole.loadFonts(), StPole.loadData()]).then(function () {
+    removeRunDependency('stpole-page');
+  });
+});
