@@ -258,11 +258,29 @@ var StPole = (function () {
     el.style.height = h + 'px';
   }
 
+  // A window shown while an error box is open comes after the box, as on
+  // the desktop, where the box holds up the code that shows the window.
+  function openBoxes() {
+    return document.querySelectorAll('dialog.stpole-box[open]').length;
+  }
+  function showWaitingWindows() {
+    for (const el of els) {
+      if (el && el.stKind === 0 && el.stWaiting) {
+        el.stWaiting = false;
+        el.stWin.hidden = false;
+        const first = el.querySelector('[tabindex="1"]');
+        if (first)
+          first.focus({ preventScroll: true });
+      }
+    }
+  }
+
   function setVisible(id, on) {
     const el = els[id];
-    if (el.stKind === 0)
-      el.stWin.hidden = !on;
-    else
+    if (el.stKind === 0) {
+      el.stWaiting = on && openBoxes() > 0;
+      el.stWin.hidden = !on || el.stWaiting;
+    } else
       el.style.display = on ? '' : 'none';
   }
 
@@ -436,6 +454,8 @@ var StPole = (function () {
       box.remove();
       if (before && before.isConnected && before.focus)
         before.focus({ preventScroll: true });
+      if (!openBoxes())
+        showWaitingWindows();
     });
     document.body.appendChild(box);
     box.showModal();
