@@ -60,6 +60,14 @@ EM_JS(void, st_glyphs, (const char16_t *f, int fn, int px, int bold, const char1
 });
 EM_JS(void, st_schedule_present, (int id, const void *surface), { StPole.schedulePresent(id, surface); });
 EM_JS(void, st_cancel_present, (int id), { StPole.cancelPresent(id); });
+EM_JS(void, st_covered, (int id, int x, int y, int w, int h), { StPole.covered(id, x, y, w, h); });
+EM_JS(void, st_forget_texts, (int id), { StPole.forgetTexts(id); });
+EM_JS(void, st_note_text, (int id, int x, int y, int w, int h, int ascent, const char16_t *f, int fn,
+                           int px, int bold, int color, int back, const char16_t *p, int n), {
+    const css = function (c) { return 'rgb(' + (c >> 16 & 255) + ',' + (c >> 8 & 255) + ',' + (c & 255) + ')'; };
+    StPole.noteText(id, { x: x, y: y, w: w, h: h, ascent: ascent, face: StPole.str(f, fn), px: px,
+                          bold: !!bold, color: css(color), back: css(back), text: StPole.str(p, n) });
+});
 EM_JS(void, st_present, (int id, const void *pixels, int rw, int rh, int x, int y, int w, int h), {
     StPole.present(id, pixels, rw, rh, x, y, w, h);
 });
@@ -229,6 +237,25 @@ void schedulePresent(int element, const void *surface)
 void cancelPresent(int element)
 {
     st_cancel_present(element);
+}
+
+void covered(int element, const Rect &area)
+{
+    st_covered(element, area.left, area.top, area.width, area.height);
+}
+
+void forgetTexts(int element)
+{
+    st_forget_texts(element);
+}
+
+void noteText(int element, const Rect &box, int ascent, const Font &font, Color back,
+              const String &text)
+{
+    const auto packed = [](Color c) { return (c.r << 16) | (c.g << 8) | c.b; };
+    st_note_text(element, box.left, box.top, box.width, box.height, ascent, font.name.data(),
+                 length(font.name), font.pixelSize, font.bold, packed(font.color), packed(back),
+                 text.data(), length(text));
 }
 
 void present(int element, const std::uint8_t *pixels, int width, int height, const Rect &area)

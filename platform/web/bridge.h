@@ -42,6 +42,12 @@ void glyphs(const Font &font, const String &text, std::uint8_t *coverage, int w,
 
 void schedulePresent(int element, const void *surface);
 void cancelPresent(int element);
+// What a drawing covered, and a text drawn in its box on `back`: the page
+// draws texts again at the screen's resolution where that is finer.
+void covered(int element, const Rect &area);
+void forgetTexts(int element);
+void noteText(int element, const Rect &box, int ascent, const Font &font, Color back,
+              const String &text);
 void present(int element, const std::uint8_t *pixels, int width, int height, const Rect &area);
 
 int startInterval(const void *timer, int ms);

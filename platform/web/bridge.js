@@ -348,6 +348,7 @@ var StPole = (function () {
 
   const pending = new Map();
   function schedulePresent(id, surface) {
+    els[id].stSurfacePtr = surface;
     if (pending.has(id))
       return;
     pending.set(id, requestAnimationFrame(function () {
@@ -362,19 +363,96 @@ var StPole = (function () {
     }
   }
 
+  // Above one device pixel to the CSS pixel, a canvas's backing store is
+  // scaled by the ratio: the raster's pixels are copied as blocks of device
+  // pixels, and its texts drawn again by the browser at the device's
+  // resolution over their boxes, so they stay sharp. A text whose box a
+  // later drawing touches keeps the raster's own glyphs.
+  const MaxTexts = 4096;
+  function intersects(a, b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+  }
+  function covered(id, x, y, w, h) {
+    const el = els[id];
+    if (el.stTexts)
+      el.stTexts = el.stTexts.filter(function (t) { return !intersects(t, { x: x, y: y, w: w, h: h }); });
+  }
+  function noteText(id, text) {
+    const el = els[id];
+    covered(id, text.x, text.y, text.w, text.h);
+    el.stTexts = el.stTexts || [];
+    if (el.stTexts.length >= MaxTexts)
+      el.stTexts.shift();
+    el.stTexts.push(text);
+  }
+  function forgetTexts(id) {
+    els[id].stTexts = [];
+  }
+
   function present(id, pixels, rw, rh, x, y, w, h) {
-    const canvas = els[id].stSurface;
-    if (canvas.width !== rw || canvas.height !== rh) {
-      canvas.width = rw;
-      canvas.height = rh;
+    const el = els[id];
+    const canvas = el.stSurface;
+    const scale = window.devicePixelRatio || 1;
+    const bw = Math.ceil(rw * scale), bh = Math.ceil(rh * scale);
+    if (canvas.width !== bw || canvas.height !== bh) {
+      canvas.width = bw;
+      canvas.height = bh;
       canvas.style.width = rw + 'px';
       canvas.style.height = rh + 'px';
+      x = 0;
+      y = 0;
+      w = rw;
+      h = rh;
     }
-    if (w <= 0 || h <= 0)
+    if (w <= 0 || h <= 0 || rw <= 0 || rh <= 0)
       return;
     const data = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, rw * rh * 4), rw, rh);
-    canvas.getContext('2d').putImageData(data, 0, 0, x, y, w, h);
+    const target = canvas.getContext('2d');
+    if (scale === 1) {
+      target.putImageData(data, 0, 0, x, y, w, h);
+      return;
+    }
+    if (!el.stPlain || el.stPlain.width !== rw || el.stPlain.height !== rh) {
+      el.stPlain = document.createElement('canvas');
+      el.stPlain.width = rw;
+      el.stPlain.height = rh;
+    }
+    el.stPlain.getContext('2d').putImageData(data, 0, 0, x, y, w, h);
+    const x0 = Math.floor(x * scale), y0 = Math.floor(y * scale);
+    const x1 = Math.ceil((x + w) * scale), y1 = Math.ceil((y + h) * scale);
+    target.imageSmoothingEnabled = false;
+    target.drawImage(el.stPlain, x0 / scale, y0 / scale, (x1 - x0) / scale, (y1 - y0) / scale,
+                     x0, y0, x1 - x0, y1 - y0);
+    const area = { x: x, y: y, w: w, h: h };
+    target.save();
+    target.beginPath();
+    target.rect(x0, y0, x1 - x0, y1 - y0);
+    target.clip();
+    target.textBaseline = 'alphabetic';
+    for (const t of el.stTexts || []) {
+      if (!intersects(t, area))
+        continue;
+      target.fillStyle = t.back;
+      target.fillRect(Math.round(t.x * scale), Math.round(t.y * scale), Math.round(t.w * scale), Math.round(t.h * scale));
+      target.fillStyle = t.color;
+      target.font = cssFont(t.face, t.px * scale, t.bold);
+      target.fillText(t.text, t.x * scale, (t.y + t.ascent) * scale);
+    }
+    target.restore();
   }
+
+  // A new ratio (another screen, the page zoomed) draws every canvas again.
+  function watchRatio() {
+    const query = matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+    query.addEventListener('change', function () {
+      for (const el of els)
+        if (el && el.stSurfacePtr)
+          Module._stpole_repaint(el.stSurfacePtr);
+      watchRatio();
+    }, { once: true });
+  }
+  if (typeof matchMedia === 'function')
+    watchRatio();
 
   function showState(id, min, max, pos) {
     const el = els[id];
@@ -535,7 +613,8 @@ var StPole = (function () {
     setVisible: setVisible, setEnabled: setEnabled, setCaption: setCaption, setValue: setValue,
     setLabel: setLabel, setDescription: setDescription, glyphs: glyphs, cssFont: cssFont,
     context: context, schedulePresent: schedulePresent, cancelPresent: cancelPresent,
-    present: present, showState: showState, labelFor: labelFor, tabOrder: tabOrder,
+    present: present, noteText: noteText, covered: covered, forgetTexts: forgetTexts,
+    showState: showState, labelFor: labelFor, tabOrder: tabOrder,
     errorBox: errorBox, file: file, folder: folder, loadData: loadData, loadFonts: loadFonts,
     unescapeBlock: unescapeBlock, els: els, TitleHeight: TitleHeight,
   };

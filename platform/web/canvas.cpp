@@ -102,7 +102,9 @@ void SurfaceCanvas::lineTo(int x, int y)
     }
     const Point from = penPos_;
     RasterCanvas::lineTo(x, y);
-    touched(lineBounds(from, Point{x, y}, pen.width));
+    const Rect area = lineBounds(from, Point{x, y}, pen.width);
+    page::covered(element_, area);
+    touched(area);
 }
 
 void SurfaceCanvas::rectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2)
@@ -110,7 +112,9 @@ void SurfaceCanvas::rectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2,
     if (!ready())
         return;
     RasterCanvas::rectangle(x1, y1, x2, y2);
-    touched(rectangleParts(x1, y1, x2, y2, raster().bounds()).area);
+    const Rect area = rectangleParts(x1, y1, x2, y2, raster().bounds()).area;
+    page::covered(element_, area);
+    touched(area);
 }
 
 void SurfaceCanvas::textOut(int x, int y, const String &text)
@@ -121,6 +125,8 @@ void SurfaceCanvas::textOut(int x, int y, const String &text)
     }
     RasterCanvas::textOut(x, y, text);
     const Size box = textExtent(text);
+    page::noteText(element_, Rect{x, y, box.width, box.height}, pageText().metrics(font).ascent,
+                   font, brush.color, text);
     touched(Rect{x - GlyphMargin, y - GlyphMargin, box.width + 2 * GlyphMargin,
                  box.height + 2 * GlyphMargin});
 }
@@ -128,6 +134,7 @@ void SurfaceCanvas::textOut(int x, int y, const String &text)
 void SurfaceCanvas::reset(Size size, Color fill)
 {
     raster() = Raster(size.width, size.height, fill);
+    page::forgetTexts(element_);
     touched(raster().bounds());
 }
 
@@ -138,6 +145,11 @@ void SurfaceCanvas::touched(const Rect &area)
         scheduled_ = true;
         page::schedulePresent(element_, this);
     }
+}
+
+void SurfaceCanvas::repaint()
+{
+    touched(raster().bounds());
 }
 
 void SurfaceCanvas::present()

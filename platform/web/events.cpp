@@ -34,6 +34,11 @@ EMSCRIPTEN_KEEPALIVE void stpole_present(plat::web::SurfaceCanvas *surface)
     surface->present();
 }
 
+EMSCRIPTEN_KEEPALIVE void stpole_repaint(plat::web::SurfaceCanvas *surface)
+{
+    surface->repaint();
+}
+
 // Where a pasted text's first line ends: its length when it has one line.
 EMSCRIPTEN_KEEPALIVE int stpole_line_end(const void *handed)
 {

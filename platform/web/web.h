@@ -110,6 +110,8 @@ public:
     void reset(Size size, Color fill);
     // Copies what changed to the page (the animation frame's call).
     void present();
+    // Copies the whole picture again at the next frame.
+    void repaint();
 
 protected:
     // Whether a drawing lands now; a surface that cannot be drawn on

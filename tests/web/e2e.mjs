@@ -565,6 +565,10 @@ describe('pixels at devicePixelRatio 2', () => {
       const outer = await page.$eval('.stpole-window', (el) => [el.offsetWidth, el.offsetHeight]);
       assert.deepEqual(outer, [800, 600]);
       assert.deepEqual(await place(page, 'Image1'), Layout.Image1);
+      // The backing stores hold device pixels, so text and lines stay sharp.
+      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+      const stores = await page.$$eval('canvas', (all) => all.map((c) => [c.width, c.height]));
+      assert.deepEqual(stores, [[1600, 1156], [356, 312]]);
       if (process.env.STPOLE_WEB_SHOTS)
         await page.screenshot({ path: path.join(process.env.STPOLE_WEB_SHOTS, 'dpr2.png') });
     } finally {
