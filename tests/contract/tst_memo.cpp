@@ -1,5 +1,6 @@
 // The memo's lines: set, appended, shown over other lines, loaded from a
 // file with or without a final line end, and a file that cannot be opened.
+#include "contract/drifts.h"
 #include "contract/fixture.h"
 
 #include "platform/errors.h"
@@ -98,7 +99,8 @@ TEST_CASE_FIXTURE(MemoFixture, "memo: a listing shown over another ends exact")
     }
 }
 
-TEST_CASE_FIXTURE(MemoFixture, "memo: a file's lines, with and without a final line end")
+TEST_CASE_FIXTURE(MemoFixture, "memo: a file's lines, with and without a final line end"
+                  * doctest::may_fail(contract::drift::pageReadsNoMachineFile))
 {
     using plat::StringList;
     struct Row {
@@ -126,7 +128,8 @@ TEST_CASE_FIXTURE(MemoFixture, "memo: a file's lines, with and without a final l
     }
 }
 
-TEST_CASE_FIXTURE(MemoFixture, "memo: a file that cannot be opened leaves it as it was")
+TEST_CASE_FIXTURE(MemoFixture, "memo: a file that cannot be opened leaves it as it was"
+                  * doctest::may_fail(contract::drift::pageReadsNoMachineFile))
 {
     const plat::String name = u"contract-no-such-file.txt";
     REQUIRE_FALSE(std::filesystem::exists("contract-no-such-file.txt"));

@@ -16,7 +16,7 @@ import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import puppeteer from 'puppeteer-core';
+import { clipboardPage, launch } from './browser.mjs';
 
 const dist = process.env.STPOLE_WEB_DIST;
 const dataDir = process.env.STPOLE_DATA;
@@ -93,11 +93,7 @@ let serverRoot;
 let baseUrl;
 
 before(async () => {
-  browser = await puppeteer.launch({
-    executablePath: process.env.STPOLE_CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-dev-shm-usage'],
-  });
+  browser = await launch();
   serverRoot = fs.mkdtempSync(path.join(os.tmpdir(), 'stpole-served-'));
   server = http.createServer((request, answer) => {
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname).replace(/^\/+/, '') || 'index.html';
@@ -123,18 +119,9 @@ after(async () => {
 // Opens a page and waits until the program has set the window up (or shown
 // its error box first).
 async function open(url, { dpr = 1, offline = false } = {}) {
-  const context = await browser.createBrowserContext();
-  const page = await context.newPage();
-  // The clipboard for every origin, file:// too (which has no origin to
-  // name): the test reads what Ctrl+C put there.
-  const cdp = await page.createCDPSession();
-  await cdp.send('Browser.grantPermissions', {
-    permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'],
-    browserContextId: context.id,
-  });
+  const { context, page } = await clipboardPage(browser, { dpr });
   page.errors = [];
   page.on('pageerror', (e) => page.errors.push(e.message));
-  await page.setViewport({ width: 840, height: 680, deviceScaleFactor: dpr });
   if (offline)
     await page.setOfflineMode(true);
   await page.goto(url);

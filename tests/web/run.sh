@@ -3,7 +3,9 @@
 #   1. the core's doctest programs built with em++ and run under node;
 #   2. the pages (packaging/web/build.sh), their sizes against the budget
 #      (600 KB, 250 KB gzip);
-#   3. the end-to-end scenarios in headless Chromium through puppeteer-core
+#   3. the contract suite on the browser port in headless Chromium
+#      (contract.mjs plays the user for tests/contract/drivers/web.cpp);
+#   4. the end-to-end scenarios in headless Chromium through puppeteer-core
 #      (e2e.mjs, node's test runner).
 # Skips, with a note, only where a package cannot be had.
 #
@@ -23,7 +25,7 @@ emcmake cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSTPOL
     >/dev/null
 mapfile -t unit < <(ctest --test-dir "$build" -N -L unit \
     | sed -n 's/^ *Test *#[0-9]*: *\([A-Za-z0-9_]*\).*/\1/p')
-cmake --build "$build" -j "$jobs" --target "${unit[@]}"
+cmake --build "$build" -j "$jobs" --target "${unit[@]}" tst_contract_web
 failed=0
 ctest --test-dir "$build" -L unit --output-on-failure -j "$jobs" || failed=1
 
@@ -43,6 +45,8 @@ if [ ! -d node_modules/puppeteer-core ]; then
         exit "$failed"
     fi
 fi
+echo "web: the contract suite in Chromium"
+node contract.mjs "$build/tests/tst_contract_web.html" || failed=1
 STPOLE_WEB_DIST="$build/dist" STPOLE_DATA="$here/data" \
     node --test --test-reporter=spec e2e.mjs || failed=1
 exit "$failed"
