@@ -2,6 +2,8 @@
 
 #include "platform/control.h"
 
+#include <cstddef>
+
 namespace plat {
 
 // A one-line edit box with a settable background colour. It holds text of
@@ -14,6 +16,9 @@ constexpr bool isLineBreak(char16_t c)
     return c == u'\n' || c == u'\r' || c == 0x2028 || c == 0x2029 || c == 0x85;
 }
 
+// The text, colour and read-only state and the rules above live here; the
+// port shows the state it is handed and reports what the user changed
+// (userEdited), or asks what a paste keeps (pastedPart) before it inserts.
 class Edit : public Control {
 public:
     explicit Edit(Container *parent);
@@ -29,6 +34,28 @@ public:
     void setColor(Color color);
     bool readOnly() const;
     void setReadOnly(bool on);
+
+    // What the box keeps of a text pasted or dropped into it: up to its
+    // first line break.
+    String pastedPart(const String &pasted) const;
+
+    // The port's report of the text the box holds after the user changed it
+    // (typed, pasted, dropped, deleted, undid), with the caret after what
+    // went in. What went in is what differs from the text before; of it the
+    // box keeps pastedPart, and shows the result if that differs.
+    void userEdited(const String &now, std::size_t caret);
+
+private:
+    // The port half: show text_ with the caret at `caret`, scrolled so that
+    // the caret is in sight (at 0 the text shows from its first character);
+    // show color_; show readOnly_.
+    void showText(std::size_t caret);
+    void showColor();
+    void showReadOnly();
+
+    String text_;
+    Color color_{255, 255, 255};
+    bool readOnly_ = false;
 };
 
 } // namespace plat

@@ -14,6 +14,7 @@
 #include "platform/form.h"
 #include "platform/groupbox.h"
 #include "platform/win32/win32.h"
+#include "timing.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -23,24 +24,8 @@
 
 namespace {
 
-double now()
-{
-    static LARGE_INTEGER frequency{};
-    if (!frequency.QuadPart)
-        QueryPerformanceFrequency(&frequency);
-    LARGE_INTEGER count;
-    QueryPerformanceCounter(&count);
-    return 1000.0 * static_cast<double>(count.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-void pump()
-{
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-}
+using bench::now;
+using bench::pump;
 
 struct Timing {
     double paste;

@@ -17,6 +17,13 @@
 //   for every step of the bar or its end, Timer::elapsed when a countdown
 //   runs out, Button's onClick through Application::dispatch;
 // - a Canvas for the window's surface and for each picture box;
+// - a Memo whose box lays paragraphs out whole shows its text through
+//   platform/memoblocks.h: splitIntoBlocks with the box's BlockStyle (what
+//   a cut and a line end are written as, how long a block may be), the
+//   text as set kept beside the box for lines() and Ctrl+C (uncutText,
+//   uncutPosition), and sharedHead / eachLineFitsOneBlock to change only
+//   the tail of a listing; a memo with nothing to lay out (this one) keeps
+//   the text alone;
 // - Application: the constructor and initialize(), run(), showErrorBox(),
 //   programPath().
 //
@@ -36,9 +43,11 @@
 // wait for and returns at once; the error box is a list a test reads.
 #include "platform/canvas.h"
 #include "platform/control.h"
+#include "platform/edit.h"
 #include "platform/raster.h"
 #include "platform/timer.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -96,6 +105,17 @@ void clearErrorBoxes();
 
 // The control that has the focus, or null.
 Control *focusedControl();
+
+// An edit box as a person sees it: the caret, in characters from the
+// start, and the first character shown at the box's left edge (a box shows
+// as many characters as the fixed metric fits in its width, scrolled the
+// least that keeps the caret in sight).
+std::size_t caret(const Edit &box);
+std::size_t firstShownChar(const Edit &box);
+void moveCaret(Edit &box, std::size_t to);
+// Text put in at the caret, as the box receives it, before the core's rules
+// (Edit::userEdited) decide what stays.
+void insertText(Edit &box, const String &text);
 
 // A canvas on the core's raster (platform/raster.h), so lines and rectangles
 // follow the same rules as on every port; text is a box of the brush colour

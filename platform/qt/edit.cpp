@@ -4,30 +4,30 @@
 #include "platform/qt/control.h"
 #include "platform/qt/convert.h"
 
-#include <algorithm>
 #include <limits>
 
 namespace plat::qt {
 
-EditWidget::EditWidget(QWidget *parent) : QLineEdit(parent)
+EditWidget::EditWidget(Edit *edit, QWidget *parent) : QLineEdit(parent), edit_(edit)
 {
     setMaxLength(std::numeric_limits<int>::max());
-    connect(this, &QLineEdit::textEdited, this, &EditWidget::dropLineBreaks);
+    // Typing, a paste from the keyboard, the menu or the selection, a drop
+    // and undo all end here, with the caret after what went in.
+    connect(this, &QLineEdit::textChanged, this, &EditWidget::changed);
 }
 
-// The box never holds a line break, so one found after an edit came with the
-// text just inserted, which ends at the cursor: cut from the break to there.
-void EditWidget::dropLineBreaks()
+void EditWidget::changed(const QString &text)
 {
-    const QString now = text();
-    const auto found = std::find_if(now.cbegin(), now.cend(),
-                                    [](QChar c) { return isLineBreak(c.unicode()); });
-    if (found == now.cend())
-        return;
-    const qsizetype cut = found - now.cbegin();
-    const qsizetype insertedEnd = std::max<qsizetype>(cursorPosition(), cut);
-    setText(now.first(cut) + now.sliced(insertedEnd));
-    setCursorPosition(int(cut));
+    if (!showing_)
+        edit_->userEdited(fromQ(text), std::size_t(cursorPosition()));
+}
+
+void EditWidget::showText(const QString &text, int caret)
+{
+    showing_ = true;
+    setText(text);
+    setCursorPosition(caret);
+    showing_ = false;
 }
 
 QColor EditWidget::color() const
@@ -50,44 +50,24 @@ namespace plat {
 
 Edit::Edit(Container *parent) : Control(parent)
 {
-    attach(std::make_unique<Impl>(new qt::EditWidget(qt::parentWidget(parent))));
+    attach(std::make_unique<Impl>(new qt::EditWidget(this, qt::parentWidget(parent))));
 }
 
 Edit::~Edit() = default;
 
-String Edit::text() const
+void Edit::showText(std::size_t caret)
 {
-    return qt::fromQ(qt::widget(this)->text());
+    qt::widget(this)->showText(qt::toQ(text_), int(caret));
 }
 
-void Edit::setText(const String &text)
+void Edit::showColor()
 {
-    qt::EditWidget *box = qt::widget(this);
-    const QString shown = qt::toQ(text);
-    if (box->text() == shown)
-        return;
-    box->setText(shown);
-    box->setCursorPosition(0);
+    qt::widget(this)->setColor(qt::toQ(color_));
 }
 
-Color Edit::color() const
+void Edit::showReadOnly()
 {
-    return qt::fromQ(qt::widget(this)->color());
-}
-
-void Edit::setColor(Color color)
-{
-    qt::widget(this)->setColor(qt::toQ(color));
-}
-
-bool Edit::readOnly() const
-{
-    return qt::widget(this)->isReadOnly();
-}
-
-void Edit::setReadOnly(bool on)
-{
-    qt::widget(this)->setReadOnly(on);
+    qt::widget(this)->setReadOnly(readOnly_);
 }
 
 } // namespace plat

@@ -1,5 +1,6 @@
 // The C++ ends of the calls into bridge.js.
 #include "platform/web/bridge.h"
+#include "platform/web/web.h"
 
 #include <emscripten.h>
 
@@ -30,7 +31,7 @@ EM_JS(void, st_name, (int id, const char16_t *p, int n), {
     (el.stWin || el).dataset.name = StPole.str(p, n);
 });
 EM_JS(void, st_caption, (int id, const char16_t *p, int n), { StPole.setCaption(id, StPole.str(p, n)); });
-EM_JS(void, st_set_value, (int id, const char16_t *p, int n), { StPole.setValue(id, StPole.str(p, n)); });
+EM_JS(void, st_set_value, (int id, const char16_t *p, int n, int caret), { StPole.setValue(id, StPole.str(p, n), caret); });
 EM_JS(void *, st_value, (int id), { return StPole.give(StPole.els[id].value); });
 EM_JS(void, st_background, (int id, int r, int g, int b), {
     StPole.els[id].style.backgroundColor = 'rgb(' + r + ',' + g + ',' + b + ')';
@@ -82,18 +83,28 @@ int length(const plat::String &s)
     return static_cast<int>(s.size());
 }
 
-// A string bridge.js handed over (StPole.give): its length, then its units.
-plat::String take(void *handed)
+// A string bridge.js handed over, taken over.
+plat::String take(void *p)
 {
-    std::uint32_t count = 0;
-    std::memcpy(&count, handed, sizeof count);
-    plat::String s(count, u'\0');
-    std::memcpy(s.data(), static_cast<char *>(handed) + sizeof count, count * sizeof(char16_t));
-    std::free(handed);
+    plat::String s = plat::web::handed(p);
+    std::free(p);
     return s;
 }
 
 } // namespace
+
+namespace plat::web {
+
+String handed(const void *p)
+{
+    std::uint32_t count = 0;
+    std::memcpy(&count, p, sizeof count);
+    String s(count, u'\0');
+    std::memcpy(s.data(), static_cast<const char *>(p) + sizeof count, count * sizeof(char16_t));
+    return s;
+}
+
+} // namespace plat::web
 
 namespace plat::web::page {
 
@@ -157,9 +168,9 @@ void setCaption(int element, const String &text)
     st_caption(element, text.data(), length(text));
 }
 
-void setValue(int element, const String &text)
+void setValue(int element, const String &text, int caret)
 {
-    st_set_value(element, text.data(), length(text));
+    st_set_value(element, text.data(), length(text), caret);
 }
 
 String value(int element)

@@ -22,7 +22,9 @@ void setHint(int element, const String &text, bool on);
 void setLabel(int element, const String &name);
 void setName(int element, const String &name);
 void setCaption(int element, const String &text);
-void setValue(int element, const String &text);
+// A box's text with the caret at `caret`: at 0 the text shows from its
+// first character, else scrolled so that the caret is in sight.
+void setValue(int element, const String &text, int caret = 0);
 String value(int element);
 void setBackground(int element, Color color);
 void setReadOnly(int element, bool on);

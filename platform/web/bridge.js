@@ -127,13 +127,13 @@ var StPole = (function () {
     window.addEventListener('pointercancel', release);
   }
 
-  // Pasted or dropped text ends at its first line break (the C++ half
-  // knows which characters break a line).
-  function insertOneLine(el, text) {
+  // Of pasted or dropped text the box keeps what the C++ half says (up to
+  // its first line break); inserting it reports the edit like any other.
+  function insertOneLine(el, owner, text) {
     if (el.readOnly || el.disabled)
       return;
     const p = give(text);
-    const end = Module._stpole_line_end(p);
+    const end = Module._stpole_pasted_part(owner, p);
     _free(p);
     const part = text.slice(0, end);
     if (!document.execCommand('insertText', false, part))
@@ -181,12 +181,17 @@ var StPole = (function () {
         el.autocomplete = 'off';
         el.addEventListener('paste', function (e) {
           e.preventDefault();
-          insertOneLine(el, e.clipboardData.getData('text/plain'));
+          insertOneLine(el, owner, e.clipboardData.getData('text/plain'));
         });
         el.addEventListener('drop', function (e) {
           e.preventDefault();
           el.focus();
-          insertOneLine(el, e.dataTransfer.getData('text/plain'));
+          insertOneLine(el, owner, e.dataTransfer.getData('text/plain'));
+        });
+        el.addEventListener('input', function () {
+          const p = give(el.value);
+          Module._stpole_edited(owner, p, el.selectionEnd);
+          _free(p);
         });
         break;
       case 3:
@@ -196,6 +201,15 @@ var StPole = (function () {
         el = document.createElement('textarea');
         el.spellcheck = false;
         el.style.overflowY = 'hidden';
+        el.addEventListener('input', function () { Module._stpole_memo_edited(owner); });
+        el.addEventListener('copy', function (e) {
+          const p = Module._stpole_memo_copy(owner, el.selectionStart, el.selectionEnd);
+          if (!p)
+            return;
+          e.clipboardData.setData('text/plain', str(p + 4, HEAPU32[p >> 2]));
+          _free(p);
+          e.preventDefault();
+        });
         break;
       case 5: {
         el = document.createElement('fieldset');
@@ -305,12 +319,22 @@ var StPole = (function () {
     }
   }
 
-  function setValue(id, text) {
+  function setValue(id, text, caret) {
     const el = els[id];
     el.value = text;
-    if (el.stKind === 2) {
-      el.setSelectionRange(0, 0);
+    if (el.stKind !== 2)
+      return;
+    el.setSelectionRange(caret, caret);
+    if (caret === 0) {
       el.scrollLeft = 0;
+    } else {
+      // Brings the caret into sight: the box scrolls to it as it would
+      // after a keystroke.
+      const style = getComputedStyle(el);
+      const before = context(style.font).measureText(text.slice(0, caret)).width;
+      const room = el.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+      if (before < el.scrollLeft || before > el.scrollLeft + room)
+        el.scrollLeft = Math.max(0, before - room);
     }
   }
 

@@ -1,4 +1,6 @@
-// An <input type=text>; its text lives in the element.
+// An <input type=text>. The text, colour and read-only state and their
+// rules are the core's (platform/edit.cpp); the page shows them and reports
+// each change the user made (events.cpp).
 #include "platform/web/bridge.h"
 #include "platform/web/web.h"
 
@@ -6,60 +8,26 @@
 
 namespace plat {
 
-namespace {
-
-struct EditImpl : Control::Impl {
-    explicit EditImpl(Control *owner) : Impl(owner, EditKind) {}
-    Color color{255, 255, 255};
-    bool readOnly = false;
-};
-
-EditImpl *edit(const Edit *control)
-{
-    return static_cast<EditImpl *>(control->impl());
-}
-
-} // namespace
-
 Edit::Edit(Container *parent) : Control(parent)
 {
-    attach(std::make_unique<EditImpl>(this));
+    attach(std::make_unique<Impl>(this, Impl::EditKind));
 }
 
 Edit::~Edit() = default;
 
-String Edit::text() const
+void Edit::showText(std::size_t caret)
 {
-    return web::page::value(impl()->element);
+    web::page::setValue(impl()->element, text_, static_cast<int>(caret));
 }
 
-void Edit::setText(const String &text)
+void Edit::showColor()
 {
-    if (text == this->text())
-        return;
-    web::page::setValue(impl()->element, text);
+    web::page::setBackground(impl()->element, color_);
 }
 
-Color Edit::color() const
+void Edit::showReadOnly()
 {
-    return edit(this)->color;
-}
-
-void Edit::setColor(Color color)
-{
-    edit(this)->color = color;
-    web::page::setBackground(impl()->element, color);
-}
-
-bool Edit::readOnly() const
-{
-    return edit(this)->readOnly;
-}
-
-void Edit::setReadOnly(bool on)
-{
-    edit(this)->readOnly = on;
-    web::page::setReadOnly(impl()->element, on);
+    web::page::setReadOnly(impl()->element, readOnly_);
 }
 
 } // namespace plat

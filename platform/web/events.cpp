@@ -4,12 +4,16 @@
 #include "platform/application.h"
 #include "platform/button.h"
 #include "platform/edit.h"
+#include "platform/memo.h"
 #include "platform/trackbar.h"
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+
 
 extern "C" {
 
@@ -39,16 +43,39 @@ EMSCRIPTEN_KEEPALIVE void stpole_repaint(plat::web::SurfaceCanvas *surface)
     surface->repaint();
 }
 
-// Where a pasted text's first line ends: its length when it has one line.
-EMSCRIPTEN_KEEPALIVE int stpole_line_end(const void *handed)
+// What a box keeps of a pasted text: the length of its head.
+EMSCRIPTEN_KEEPALIVE int stpole_pasted_part(plat::Edit *edit, const void *handed)
 {
-    std::uint32_t count = 0;
-    std::memcpy(&count, handed, sizeof count);
-    const auto *units = reinterpret_cast<const char16_t *>(static_cast<const char *>(handed) + 4);
-    for (std::uint32_t n = 0; n < count; ++n)
-        if (plat::isLineBreak(units[n]))
-            return static_cast<int>(n);
-    return static_cast<int>(count);
+    return static_cast<int>(edit->pastedPart(plat::web::handed(handed)).size());
+}
+
+// The text a box holds after the user changed it, the caret after what
+// went in.
+EMSCRIPTEN_KEEPALIVE void stpole_edited(plat::Edit *edit, const void *handed, int caret)
+{
+    edit->userEdited(plat::web::handed(handed), static_cast<std::size_t>(caret));
+}
+
+EMSCRIPTEN_KEEPALIVE void stpole_memo_edited(plat::Memo *memo)
+{
+    plat::web::memoEdited(memo);
+}
+
+// What a copy of the memo's box puts on the clipboard, handed to the page
+// as StPole.give does (a length, then the units; the page frees it); null
+// where the box copies as it shows.
+EMSCRIPTEN_KEEPALIVE void *stpole_memo_copy(plat::Memo *memo, int from, int to)
+{
+    bool exact = false;
+    const plat::String text = plat::web::memoCopy(memo, std::size_t(std::max(from, 0)),
+                                                  std::size_t(std::max(to, 0)), &exact);
+    if (!exact)
+        return nullptr;
+    const std::uint32_t count = static_cast<std::uint32_t>(text.size());
+    auto *p = static_cast<char *>(std::malloc(sizeof count + text.size() * sizeof(char16_t)));
+    std::memcpy(p, &count, sizeof count);
+    std::memcpy(p + sizeof count, text.data(), text.size() * sizeof(char16_t));
+    return p;
 }
 
 } // extern "C"

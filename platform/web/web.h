@@ -9,15 +9,21 @@
 //   control's constructor and handed to Control::attach; bounds, visibility,
 //   enabling, focus, the hint and the accessible name shown on it
 //   (control.cpp here);
-// - for each control the members the core leaves to it: Form, Button, Edit,
+// - for each control the members the core leaves to it: Form, Button,
 //   Label, Memo, GroupBox, Image (their state lives in the native element);
-//   TrackBar::showState and changeFiring, and Timer::startCountdown and
-//   stopCountdown (their state and rules live in the core:
-//   platform/trackbar.cpp, platform/timer.cpp);
-// - the reports of what the user did, into the core: TrackBar::userScrolled
-//   for every step of the bar or its end, Timer::elapsed when a countdown
-//   runs out, Button's onClick through Application::dispatch;
+//   Edit::showText, showColor and showReadOnly, TrackBar::showState and
+//   changeFiring, and Timer::startCountdown and stopCountdown (their state
+//   and rules live in the core: platform/edit.cpp, platform/trackbar.cpp,
+//   platform/timer.cpp);
+// - the reports of what the user did, into the core: Edit::userEdited after
+//   every change of a box's text (Edit::pastedPart says what a paste
+//   keeps), TrackBar::userScrolled for every step of the bar or its end,
+//   Timer::elapsed when a countdown runs out, Button's onClick through
+//   Application::dispatch;
 // - a Canvas for the window's surface and for each picture box;
+// - a Memo whose box lays paragraphs out whole shows its text through
+//   platform/memoblocks.h: splitIntoBlocks with the box's BlockStyle, the
+//   text as set kept beside the box for lines() and Ctrl+C (uncutText);
 // - Application: the constructor and initialize(), run(), showErrorBox(),
 //   programPath().
 //
@@ -39,6 +45,8 @@
 // the glyphs drawn with the page's own fillText in the bundled fonts. The
 // browser has no message loop to enter: run() leaves main's frame standing
 // and hands the page back to the browser. The error box is a modal <dialog>.
+// A <textarea> lays a paragraph out whole, so the memo shows its text in
+// the core's blocks.
 #include "platform/control.h"
 #include "platform/raster.h"
 #include "platform/timer.h"
@@ -72,16 +80,25 @@ struct Timer::Impl {
 
 } // namespace plat
 
+namespace plat {
+class Memo;
+}
+
 namespace plat::web {
+
+// The user edited the memo's box: its text is what the box holds now.
+void memoEdited(Memo *memo);
+// What copying [from, to) of the memo's box gives: the text as set, without
+// the box's cuts; `exact` is false (and nothing returned) once the user has
+// edited the box, which then copies as it shows.
+String memoCopy(Memo *memo, std::size_t from, std::size_t to, bool *exact);
 
 // The element of a container, into which its children go (0: the page).
 int containerElement(const Container *parent);
 
-// Text across the boundary: UTF-16 units both ways, unchanged.
-void setCaption(int element, const String &text);
-void setValue(int element, const String &text);
-String value(int element);
-void setColor(int element, Color color);
+// A string bridge.js handed to C++ (StPole.give: its length, then its
+// UTF-16 units), read without taking it over.
+String handed(const void *p);
 
 // The font as the page's CSS names it, with the bundled faces first.
 // Measuring and glyphs go through a 2D context of the page.

@@ -55,22 +55,25 @@ void EditImpl::pasteFirstLine()
 {
     if (!OpenClipboard(hwnd))
         return;
-    std::wstring line;
+    String pasted;
     bool found = false;
     if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
         if (const auto *text = static_cast<const wchar_t *>(GlobalLock(data))) {
             const std::size_t room = GlobalSize(data) / sizeof(wchar_t);
             std::size_t end = 0;
-            while (end < room && text[end] && !isLineBreak(static_cast<char16_t>(text[end])))
+            while (end < room && text[end])
                 ++end;
-            line.assign(text, end);
+            pasted = fromWide(text, end);
             found = true;
             GlobalUnlock(data);
         }
     }
     CloseClipboard();
-    if (found)
-        SendMessageW(hwnd, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(line.c_str()));
+    if (!found)
+        return;
+    // Only one-line boxes come here (see message).
+    const String kept = static_cast<Edit *>(control)->pastedPart(pasted);
+    SendMessageW(hwnd, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(wide(kept).c_str()));
 }
 
 void EditImpl::setColor(Color c)
@@ -88,9 +91,34 @@ namespace plat {
 
 using namespace win32;
 
+namespace {
+
+// A one-line box: every change of its text the user makes goes to the Edit,
+// which keeps the text.
+struct LineEditImpl : EditImpl {
+    using EditImpl::EditImpl;
+    bool showing = false;
+
+    void command(WORD code) override
+    {
+        if (code != EN_CHANGE || showing)
+            return;
+        DWORD caret = 0;
+        SendMessageW(hwnd, EM_GETSEL, 0, reinterpret_cast<LPARAM>(&caret));
+        static_cast<Edit *>(control)->userEdited(windowText(hwnd), caret);
+    }
+};
+
+LineEditImpl *lineEdit(const Edit *edit)
+{
+    return static_cast<LineEditImpl *>(edit->impl());
+}
+
+} // namespace
+
 Edit::Edit(Container *parent) : Control(parent)
 {
-    auto impl = std::make_unique<EditImpl>(this);
+    auto impl = std::make_unique<LineEditImpl>(this);
     HWND window = createChild(impl.get(), L"EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
     // No silent cut of a long paste: the box holds what it is given.
     SendMessageW(window, EM_SETLIMITTEXT, 0, 0);
@@ -99,36 +127,26 @@ Edit::Edit(Container *parent) : Control(parent)
 
 Edit::~Edit() = default;
 
-String Edit::text() const
+// Setting the window's text puts the caret at its start, which shows the
+// text from its first character.
+void Edit::showText(std::size_t caret)
 {
-    return windowText(impl()->hwnd);
+    LineEditImpl *box = lineEdit(this);
+    box->showing = true;
+    SetWindowTextW(box->hwnd, wide(text_).c_str());
+    if (caret != 0)
+        SendMessageW(box->hwnd, EM_SETSEL, caret, caret);
+    box->showing = false;
 }
 
-void Edit::setText(const String &text)
+void Edit::showColor()
 {
-    if (text == this->text())
-        return;
-    SetWindowTextW(impl()->hwnd, wide(text).c_str());
+    lineEdit(this)->setColor(color_);
 }
 
-Color Edit::color() const
+void Edit::showReadOnly()
 {
-    return static_cast<EditImpl *>(impl())->color;
-}
-
-void Edit::setColor(Color color)
-{
-    static_cast<EditImpl *>(impl())->setColor(color);
-}
-
-bool Edit::readOnly() const
-{
-    return (GetWindowLongW(impl()->hwnd, GWL_STYLE) & ES_READONLY) != 0;
-}
-
-void Edit::setReadOnly(bool on)
-{
-    SendMessageW(impl()->hwnd, EM_SETREADONLY, on, 0);
+    SendMessageW(lineEdit(this)->hwnd, EM_SETREADONLY, readOnly_, 0);
 }
 
 } // namespace plat

@@ -6,6 +6,7 @@
 #include "platform/canvas.h"
 #include "platform/control.h"
 #include "platform/form.h"
+#include "platform/memo.h"
 #include "platform/timer.h"
 
 #include <windows.h>
@@ -128,6 +129,10 @@ Control::Impl *boundImpl(HWND window);
 void accessibleName(Control::Impl *impl, const String &name);
 void nameControls(Control::Impl *container);
 void endAccessibility();
+
+// Whether a memo is still putting a long text into its box (a part at a
+// time, from a timer).
+bool memoFilling(const Memo &memo);
 
 // The error box: the text it shows for a message (its outside part as
 // Application::boxShownText gives it), and what Ctrl+C copies.

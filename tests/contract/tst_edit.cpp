@@ -71,6 +71,8 @@ TEST_CASE_FIXTURE(EditFixture, "edit box: typed and pasted text")
         bool paste;
         plat::String input;
         plat::String after;
+        // The caret at the start of the text before, instead of its end.
+        bool atStart = false;
     };
     const Row rows[] = {
         {"typed digits", u"", false, u"42", u"42"},
@@ -92,11 +94,14 @@ TEST_CASE_FIXTURE(EditFixture, "edit box: typed and pasted text")
          u"2",
          u"1\x7f"
          u"2"},
+        {"typed before the text", u"34", false, u"12", u"1234", true},
+        {"a paste before the text keeps what follows", u"34", true, u"12\n99", u"1234", true},
+        {"a paste into the same digits keeps them all", u"11", true, u"1\r1", u"111", true},
     };
     for (const Row &row : rows) {
         INFO(std::string(row.what));
         edit->setText(row.before);
-        contract::press(*edit, Key::End);
+        contract::press(*edit, row.atStart ? Key::Home : Key::End);
         if (row.paste)
             contract::paste(*edit, row.input);
         else

@@ -71,6 +71,12 @@ try {
         x = toX;
       }
       await page.mouse.up();
+    } else if (what === 'copy-all') {
+      await keyboard.down('Control');
+      await keyboard.press('KeyA', { commands: ['SelectAll'] });
+      await keyboard.press('KeyC', { commands: ['Copy'] });
+      await keyboard.up('Control');
+      await new Promise((resolve) => setTimeout(resolve, 50));
     } else if (what === 'copy-box') {
       await keyboard.down('Control');
       await keyboard.press('c');

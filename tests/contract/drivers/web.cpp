@@ -47,6 +47,13 @@ EM_JS(int, drv_first_shown, (int id), {
     return el.value.length;
 });
 EM_JS(void *, drv_memo_text, (int id), { return StPole.give(StPole.els[id].value); });
+EM_ASYNC_JS(void *, drv_copy_all, (int id), {
+    StPole.els[id].focus();
+    await navigator.clipboard.writeText('');
+    await window.stpoleDriver('copy-all', 'stpole-' + id, '');
+    const crlf = String.fromCharCode(13, 10);
+    return StPole.give((await navigator.clipboard.readText()).split(crlf).join(String.fromCharCode(10)));
+});
 EM_JS(int, drv_pixel, (int id, int x, int y), {
     const d = StPole.els[id].stSurface.getContext('2d').getImageData(x, y, 1, 1).data;
     return (d[0] << 16) | (d[1] << 8) | d[2];
@@ -202,6 +209,12 @@ void drag(plat::TrackBar &bar, const std::vector<int> &through)
 plat::String shownText(plat::Memo &memo)
 {
     return taken(drv_memo_text(element(memo)));
+}
+
+plat::String copiedText(plat::Memo &memo)
+{
+    settle();
+    return taken(drv_copy_all(element(memo)));
 }
 
 std::vector<ErrorBoxSeen> errorBoxesDuring(const std::function<void()> &action)
