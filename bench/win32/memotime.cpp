@@ -3,7 +3,8 @@
 // system's multi-line EDIT of the same style and size given the same line
 // whole, and cut every B characters with CR LF, in one run.
 //
-//   wine memotime.exe [CHARACTERS [B...]]     (default: 65536  64 256 1024 2048)
+//   wine memotime.exe [CHARACTERS [B...]]     (default: 65536  64 256 1024 2048;
+//                                             B = 0 leaves the bare EDIT out)
 //
 // Per box: setting the text and the repaint after it, in milliseconds.
 #include "platform/application.h"
@@ -12,6 +13,7 @@
 #include "platform/win32/win32.h"
 #include "timing.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -68,6 +70,22 @@ int main(int argc, char **argv)
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     pump();
     report("plat::Memo", set - start, now() - set);
+    // The rest goes in from a timer: how long until all of it is in, and
+    // the longest one message kept the window from answering meanwhile.
+    double longest = 0;
+    while (plat::win32::memoFilling(*memo)) {
+        MSG message;
+        if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
+            continue;
+        }
+        const double before = now();
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+        longest = std::max(longest, now() - before);
+    }
+    std::printf("  %-28s all in %7.1f ms   longest step %6.1f ms\n", "plat::Memo, filling",
+                now() - start, longest);
 
     HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
                                 WS_CHILD | WS_VISIBLE | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN,
@@ -75,6 +93,8 @@ int main(int argc, char **argv)
     SendMessageW(edit, WM_SETFONT, reinterpret_cast<WPARAM>(plat::win32::windowFont()), FALSE);
     SendMessageW(edit, EM_SETLIMITTEXT, 0, 0);
     for (std::size_t b : blocks) {
+        if (b == 0)
+            continue;
         std::wstring text;
         for (std::size_t from = 0; from < line.size(); from += b) {
             if (from)

@@ -167,7 +167,11 @@ String Image::description() const
 
 void Image::setDescription(const String &text)
 {
-    static_cast<ImageImpl *>(impl())->description = text;
+    auto *image = static_cast<ImageImpl *>(impl());
+    if (text == image->description)
+        return;
+    image->description = text;
+    surfaceChanged(image, EVENT_OBJECT_DESCRIPTIONCHANGE);
 }
 
 } // namespace plat

@@ -114,6 +114,7 @@ void Label::setCaption(const String &caption)
         return;
     label->caption = caption;
     label->adjustBounds();
+    surfaceChanged(label, EVENT_OBJECT_NAMECHANGE);
     if (label->focusControl)
         label->focusControl->setAccessibleName(caption);
 }

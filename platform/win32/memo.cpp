@@ -22,10 +22,14 @@ namespace {
 constexpr DWORD MemoStyle = WS_TABSTOP | ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
 constexpr UINT_PTR FillTimer = 0x5354;
 // How much of the shown text goes into the box at once, and how long one
-// step of the timer may add to it.
+// step of the timer may add to it (a part of 2048 characters costs Wine's
+// box some 12 ms). Between steps the thread waits for the timer's period,
+// which lets Wine handle the window's own events: with a timer always due
+// it would not map the window until the box was full.
 constexpr std::size_t FirstPart = 16384;
-constexpr std::size_t StepPart = 8192;
-constexpr double StepMilliseconds = 30;
+constexpr std::size_t StepPart = 2048;
+constexpr double StepMilliseconds = 25;
+constexpr UINT StepPeriod = USER_TIMER_MINIMUM;
 
 // A block of 512 characters costs Wine's box about twice what a short line
 // does per character, and a cut line still reads well on screen.
@@ -76,7 +80,7 @@ struct MemoImpl : EditImpl {
         cuts = std::move(blocks.cuts);
         exact = true;
         if (filling())
-            SetTimer(hwnd, FillTimer, 0, nullptr);
+            SetTimer(hwnd, FillTimer, StepPeriod, nullptr);
         else
             shown.clear();
     }
@@ -183,11 +187,44 @@ MemoImpl *memoImpl(const Memo *memo)
     return static_cast<MemoImpl *>(memo->impl());
 }
 
+// Lines wrap after white space, as the box's classic rule has it. Wine's
+// own rule finds the breaks of the whole text again at every change, so a
+// long text grew slower to fill with each part.
+bool breaksAfter(wchar_t c)
+{
+    return c == L' ' || c == L'\t';
+}
+
+int CALLBACK wordBreak(LPWSTR text, int at, int length, int code)
+{
+    switch (code) {
+    case WB_ISDELIMITER:
+        return at >= 0 && at < length && breaksAfter(text[at]);
+    case WB_LEFT:
+        // The start of the word before `at`.
+        while (at > 0 && breaksAfter(text[at - 1]))
+            --at;
+        while (at > 0 && !breaksAfter(text[at - 1]))
+            --at;
+        return at;
+    case WB_RIGHT:
+        // The start of the word after `at`.
+        while (at < length && !breaksAfter(text[at]))
+            ++at;
+        while (at < length && breaksAfter(text[at]))
+            ++at;
+        return at;
+    default:
+        return 0;
+    }
+}
+
 HWND createMemoWindow(Control::Impl *impl, bool scrollBar)
 {
     HWND window = createChild(impl, L"EDIT", MemoStyle | (scrollBar ? WS_VSCROLL : 0),
                               WS_EX_CLIENTEDGE);
     SendMessageW(window, EM_SETLIMITTEXT, 0, 0);
+    SendMessageW(window, EM_SETWORDBREAKPROC, 0, reinterpret_cast<LPARAM>(wordBreak));
     return window;
 }
 
