@@ -133,8 +133,10 @@ var StPole = (function () {
     if (el.readOnly || el.disabled)
       return;
     const p = give(text);
-    const end = Module._stpole_pasted_part(owner, p);
+    const end = Module._stpole_pasted_part(owner, p, el.selectionEnd - el.selectionStart);
     _free(p);
+    if (end < 0)
+      return;
     const part = text.slice(0, end);
     if (!document.execCommand('insertText', false, part))
       el.setRangeText(part, el.selectionStart, el.selectionEnd, 'end');

@@ -43,10 +43,15 @@ EMSCRIPTEN_KEEPALIVE void stpole_repaint(plat::web::SurfaceCanvas *surface)
     surface->repaint();
 }
 
-// What a box keeps of a pasted text: the length of its head.
-EMSCRIPTEN_KEEPALIVE int stpole_pasted_part(plat::Edit *edit, const void *handed)
+// What a box keeps of a pasted text in place of `replaced` selected
+// characters: the length of its head, or -1 when the box refuses the paste
+// (the user has been told).
+EMSCRIPTEN_KEEPALIVE int stpole_pasted_part(plat::Edit *edit, const void *handed, int replaced)
 {
-    return static_cast<int>(edit->pastedPart(plat::web::handed(handed)).size());
+    const std::size_t kept = edit->pastedPart(plat::web::handed(handed)).size();
+    if (!edit->acceptsPaste(kept, static_cast<std::size_t>(std::max(replaced, 0))))
+        return -1;
+    return static_cast<int>(kept);
 }
 
 // The text a box holds after the user changed it, the caret after what

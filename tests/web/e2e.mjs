@@ -461,6 +461,14 @@ describe('hostile typed text', () => {
     }
   });
 
+  test('a paste over 50 000 characters is refused whole', async () => {
+    await setInput(page, '7');
+    await paste(page, 'Edit14', '1'.repeat(60000));
+    assert.equal(await boxOpen(page), true, 'the user is told');
+    await page.keyboard.press('Enter');
+    assert.equal(await value(page, 'Edit14'), '7');
+  });
+
   test('a 40 000-character paste: held whole, shown shortened', async () => {
     const long = '9'.repeat(20000) + 'x'.repeat(20000);
     await setInput(page, '');

@@ -49,8 +49,8 @@ EM_JS(int, drv_first_shown, (int id), {
 EM_JS(void *, drv_memo_text, (int id), { return StPole.give(StPole.els[id].value); });
 EM_ASYNC_JS(void *, drv_copy_all, (int id), {
     StPole.els[id].focus();
-    await navigator.clipboard.writeText('');
-    await window.stpoleDriver('copy-all', 'stpole-' + id, '');
+    await navigator.clipboard.writeText(String());
+    await window.stpoleDriver('copy-all', 'stpole-' + id, String());
     const crlf = String.fromCharCode(13, 10);
     return StPole.give((await navigator.clipboard.readText()).split(crlf).join(String.fromCharCode(10)));
 });
@@ -73,7 +73,7 @@ EM_JS(void *, drv_top_box, (int part), {
     return StPole.give(box.querySelector(part === 0 ? '.stpole-box-title' : '.stpole-box-text').textContent);
 });
 EM_ASYNC_JS(void *, drv_copy_top_box, (), {
-    await window.stpoleDriver('copy-box', '', '');
+    await window.stpoleDriver('copy-box', String(), String());
     return StPole.give(await navigator.clipboard.readText());
 });
 EM_JS(void, drv_close_top_box, (), {
