@@ -12,6 +12,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
+import { execFileSync } from 'node:child_process';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
@@ -521,6 +522,33 @@ describe('data files', () => {
     } finally {
       await close(page);
       fs.rmSync(folder, { recursive: true, force: true });
+    }
+  });
+
+  test('a page made from a teacher\'s own files (build.sh --data)', async () => {
+    const build = path.dirname(dist);
+    const teacher = fs.mkdtempSync(path.join(os.tmpdir(), 'stpole-teacher-'));
+    // Windows-1250 without a mark, holding what a text block cannot hold as
+    // it is; the help in UTF-8 with markup.
+    const instructions = Buffer.concat([Buffer.from('a </script> b <!-- c\r\n'), Buffer.from([0x9e, 0x6c, 0x75, 0x9d, 0x6f, 0x75, 0xe8, 0x6b, 0xfd])]);
+    fs.writeFileSync(path.join(teacher, 'StPoleInstr.txt'), instructions);
+    fs.writeFileSync(path.join(teacher, 'StPoleNapoveda1.txt'), '<b>Nápověda</b> <\\/script>');
+    const made = path.join(teacher, 'stpole.html');
+    try {
+      execFileSync('/usr/bin/python3', [path.resolve('../../packaging/web/page.py'), 'data',
+        '--page', path.join(build, 'page-single', 'stpole.template.html'), '--out', made,
+        '--data', teacher, '--decoder', path.join(build, 'packaging', 'web', 'stpole_decode.js'),
+        '--node', process.execPath]);
+      const page = await open(pathToFileURL(made).href);
+      try {
+        assert.deepEqual(await lines(page, 'Memo2'), ['a </script> b <!-- c', 'žluťoučký']);
+        await page.click(byName('Button1'));
+        assert.deepEqual(await lines(page, 'Memo1'), ['<b>Nápověda</b> <\\/script>']);
+      } finally {
+        await close(page);
+      }
+    } finally {
+      fs.rmSync(teacher, { recursive: true, force: true });
     }
   });
 
