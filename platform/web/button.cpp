@@ -9,7 +9,6 @@ namespace {
 
 struct ButtonImpl : Control::Impl {
     explicit ButtonImpl(Control *owner) : Impl(owner, ButtonKind) {}
-    String caption;
 };
 
 } // namespace
@@ -21,15 +20,9 @@ Button::Button(Container *parent) : Control(parent)
 
 Button::~Button() = default;
 
-String Button::caption() const
+void Button::showCaption()
 {
-    return static_cast<ButtonImpl *>(impl())->caption;
-}
-
-void Button::setCaption(const String &caption)
-{
-    static_cast<ButtonImpl *>(impl())->caption = caption;
-    web::page::setCaption(impl()->element, caption);
+    web::page::setCaption(impl()->element, caption());
 }
 
 } // namespace plat

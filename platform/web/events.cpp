@@ -19,8 +19,7 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void stpole_click(plat::Button *button)
 {
-    if (button->onClick)
-        plat::Application::dispatch([button] { button->onClick(button); });
+    button->userClicked();
 }
 
 EMSCRIPTEN_KEEPALIVE void stpole_scroll(plat::TrackBar *bar, int position)

@@ -10,7 +10,6 @@ namespace {
 
 struct GroupBoxImpl : Control::Impl {
     explicit GroupBoxImpl(Control *owner) : Impl(owner, GroupKind) {}
-    String caption;
 };
 
 } // namespace
@@ -25,15 +24,9 @@ GroupBox::~GroupBox()
     destroyOwned();
 }
 
-String GroupBox::caption() const
+void GroupBox::showCaption()
 {
-    return static_cast<GroupBoxImpl *>(impl())->caption;
-}
-
-void GroupBox::setCaption(const String &caption)
-{
-    static_cast<GroupBoxImpl *>(impl())->caption = caption;
-    web::page::setCaption(impl()->element, caption);
+    web::page::setCaption(impl()->element, caption());
 }
 
 } // namespace plat

@@ -30,7 +30,6 @@ private:
 struct ImageImpl : Control::Impl {
     explicit ImageImpl(Control *owner) : Impl(owner, ImageKind), surface(element, *this) {}
     ImageSurface surface;
-    String description;
 };
 
 ImageImpl *image(const Image *control)
@@ -57,18 +56,9 @@ bool Image::hasBitmap() const
     return image(this)->surface.created();
 }
 
-String Image::description() const
+void Image::showDescription()
 {
-    return image(this)->description;
-}
-
-void Image::setDescription(const String &text)
-{
-    ImageImpl *i = image(this);
-    if (text == i->description)
-        return;
-    i->description = text;
-    web::page::setDescription(i->element, text);
+    web::page::setDescription(impl()->element, description());
 }
 
 } // namespace plat

@@ -1,5 +1,6 @@
-// A <label> over its parent's surface, laid out by the core's caption rule
-// with the page's own text measure.
+// A <label> over its parent's surface. The caption, its layout and the
+// labelled control's name are the core's (platform/label.cpp); the page
+// measures the text and shows the lines.
 #include "platform/web/bridge.h"
 #include "platform/web/web.h"
 
@@ -12,89 +13,41 @@ namespace {
 
 struct LabelImpl : Control::Impl {
     explicit LabelImpl(Control *owner) : Impl(owner, LabelKind) {}
-    String caption;
-    bool wordWrap = false;
-    StringList lines{String()};
-    Control *focusControl = nullptr;
-
-    void adjustBounds()
-    {
-        const Font font = windowFont();
-        CaptionLayout layout = layoutCaption(caption, wordWrap, bounds.width,
-                                             [&font](const String &text) {
-                                                 return web::pageText().advance(font, text);
-                                             });
-        lines = std::move(layout.lines);
-        String shown;
-        for (std::size_t n = 0; n < lines.size(); ++n) {
-            if (n)
-                shown += u'\n';
-            shown += lines[n];
-        }
-        web::page::setCaption(element, shown);
-        bounds.width = layout.width;
-        bounds.height = web::pageText().metrics(font).height * static_cast<int>(lines.size());
-        web::page::setBounds(element, bounds);
-    }
 };
-
-LabelImpl *label(const Label *control)
-{
-    return static_cast<LabelImpl *>(control->impl());
-}
 
 } // namespace
 
 Label::Label(Container *parent) : Control(parent)
 {
     attach(std::make_unique<LabelImpl>(this));
-    label(this)->adjustBounds();
+    relayout();
 }
 
 Label::~Label() = default;
 
-String Label::caption() const
+int Label::textWidth(const String &text) const
 {
-    return label(this)->caption;
+    return web::pageText().advance(windowFont(), text);
 }
 
-void Label::setCaption(const String &caption)
+int Label::shownLineHeight() const
 {
-    LabelImpl *l = label(this);
-    if (caption == l->caption)
-        return;
-    l->caption = caption;
-    l->adjustBounds();
-    if (l->focusControl)
-        l->focusControl->setAccessibleName(caption);
+    return web::pageText().metrics(windowFont()).height;
 }
 
-bool Label::wordWrap() const
+void Label::showLines()
 {
-    return label(this)->wordWrap;
+    web::page::setCaption(impl()->element, join(lines(), u"\n"));
 }
 
-void Label::setWordWrap(bool on)
-{
-    LabelImpl *l = label(this);
-    if (on == l->wordWrap)
-        return;
-    l->wordWrap = on;
-    l->adjustBounds();
-}
+// The page reads the label's own text, so a screen reader hears the new
+// caption without being told.
+void Label::captionChanged() {}
 
-StringList Label::lines() const
+void Label::showFocusControl()
 {
-    return label(this)->lines;
-}
-
-void Label::setFocusControl(Control *control)
-{
-    LabelImpl *l = label(this);
-    l->focusControl = control;
-    web::page::labelFor(l->element, control ? control->impl()->element : 0);
-    if (control)
-        control->setAccessibleName(l->caption);
+    Control *control = focusControl();
+    web::page::labelFor(impl()->element, control ? control->impl()->element : 0);
 }
 
 } // namespace plat

@@ -54,6 +54,12 @@ EM_ASYNC_JS(void *, drv_copy_all, (int id), {
     const crlf = String.fromCharCode(13, 10);
     return StPole.give((await navigator.clipboard.readText()).split(crlf).join(String.fromCharCode(10)));
 });
+// The name the page gives a screen reader: the element's aria-label (on an
+// image, its canvas's).
+EM_JS(void *, drv_accessible_name, (int id), {
+    const el = StPole.els[id];
+    return StPole.give((el.stSurface && el.stKind === 7 ? el.stSurface : el).getAttribute('aria-label') || '');
+});
 EM_JS(int, drv_pixel, (int id, int x, int y), {
     const d = StPole.els[id].stSurface.getContext('2d').getImageData(x, y, 1, 1).data;
     return (d[0] << 16) | (d[1] << 8) | d[2];
@@ -215,6 +221,11 @@ plat::String copiedText(plat::Memo &memo)
 {
     settle();
     return taken(drv_copy_all(element(memo)));
+}
+
+plat::String accessibleName(plat::Control &control)
+{
+    return taken(drv_accessible_name(element(control)));
 }
 
 std::vector<ErrorBoxSeen> errorBoxesDuring(const std::function<void()> &action)
