@@ -16,9 +16,20 @@ constexpr bool isLineBreak(char16_t c)
     return c == u'\n' || c == u'\r' || c == 0x2028 || c == 0x2029 || c == 0x85;
 }
 
+// The most characters a paste or drop may leave in the box. A number needs
+// a dozen; the bound only keeps a stray megabyte from the clipboard out of a
+// box that lays its line out whole. A paste the box cannot hold is refused
+// whole, with a message saying so; it is never cut.
+inline constexpr std::size_t MaxPastedText = 50000;
+
+// The message of a refused paste: the bound and the length the box would
+// have had.
+String pasteRefusedMessage(std::size_t wouldHold);
+
 // The text, colour and read-only state and the rules above live here; the
 // port shows the state it is handed and reports what the user changed
-// (userEdited), or asks what a paste keeps (pastedPart) before it inserts.
+// (userEdited), or asks what a paste keeps (pastedPart) and whether the box
+// takes it (acceptsPaste) before it inserts.
 class Edit : public Control {
 public:
     explicit Edit(Container *parent);
@@ -38,11 +49,17 @@ public:
     // What the box keeps of a text pasted or dropped into it: up to its
     // first line break.
     String pastedPart(const String &pasted) const;
+    // Whether the box can take a paste that puts `kept` characters in place
+    // of `replaced` ones; when it cannot, the user is told (through
+    // Application::dispatch) and the box stays as it is.
+    bool acceptsPaste(std::size_t kept, std::size_t replaced) const;
 
     // The port's report of the text the box holds after the user changed it
     // (typed, pasted, dropped, deleted, undid), with the caret after what
     // went in. What went in is what differs from the text before; of it the
-    // box keeps pastedPart, and shows the result if that differs.
+    // box keeps pastedPart, and shows the result if that differs. More than
+    // one character that went in is a paste or drop, which acceptsPaste
+    // may refuse: the box then shows its text as before.
     void userEdited(const String &now, std::size_t caret);
 
 private:

@@ -4,16 +4,20 @@
 // interleaved. Tells whether the time of a long paste is the program's or
 // the system's EDIT control's.
 //
-//   wine pastetime.exe [CHARACTERS...]     (default: 2000 20000 50000)
+//   wine pastetime.exe [--ours-only] [CHARACTERS...]   (default: 2000 20000 50000)
+//
+// --ours-only leaves the bare box out (it takes minutes for a megabyte).
 //
 // Per size and box: the paste itself (WM_PASTE, up to the first line break
 // of a text that has a second line) and the repaint after it, medians of
-// three rounds, in milliseconds.
+// three rounds, in milliseconds; how many of the three the program's box
+// refused (a paste it cannot hold, told in a box).
 #include "platform/application.h"
 #include "platform/edit.h"
 #include "platform/form.h"
 #include "platform/groupbox.h"
 #include "platform/win32/win32.h"
+#include "timing.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -23,24 +27,8 @@
 
 namespace {
 
-double now()
-{
-    static LARGE_INTEGER frequency{};
-    if (!frequency.QuadPart)
-        QueryPerformanceFrequency(&frequency);
-    LARGE_INTEGER count;
-    QueryPerformanceCounter(&count);
-    return 1000.0 * static_cast<double>(count.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-void pump()
-{
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-}
+using bench::now;
+using bench::pump;
 
 struct Timing {
     double paste;
@@ -98,9 +86,17 @@ double median(std::vector<double> values)
 int main(int argc, char **argv)
 {
     plat::Application app(argc, argv);
+    // A refused paste is counted, not shown in a box that waits for OK.
+    int refused = 0;
+    plat::Application::setReporter([&refused](const plat::String &, const plat::String &) { ++refused; });
+    bool oursOnly = false;
     std::vector<int> sizes;
-    for (int n = 1; n < argc; ++n)
-        sizes.push_back(std::atoi(argv[n]));
+    for (int n = 1; n < argc; ++n) {
+        if (std::string(argv[n]) == "--ours-only")
+            oursOnly = true;
+        else
+            sizes.push_back(std::atoi(argv[n]));
+    }
     if (sizes.empty())
         sizes = {2000, 20000, 50000};
 
@@ -114,8 +110,8 @@ int main(int argc, char **argv)
     HWND bare = bareEdit();
     pump();
 
-    std::printf("%10s  %-5s %12s %12s %10s\n", "characters", "box", "paste ms", "repaint ms",
-                "held");
+    std::printf("%10s  %-5s %12s %12s %10s %8s\n", "characters", "box", "paste ms", "repaint ms",
+                "held", "refused");
     for (const int size : sizes) {
         // Digits, then a second line that the box must leave out.
         std::u16string text(static_cast<std::size_t>(size), u'7');
@@ -123,17 +119,20 @@ int main(int argc, char **argv)
         std::vector<double> paste[2];
         std::vector<double> paint[2];
         int held[2] = {};
+        refused = 0;
+        const int first = oursOnly ? 1 : 0;
         for (int round = 0; round < 3; ++round) {
-            for (int which = 0; which < 2; ++which) {
+            for (int which = first; which < 2; ++which) {
                 const Timing t = pasteInto(which == 0 ? bare : ours->impl()->hwnd, text);
                 paste[which].push_back(t.paste);
                 paint[which].push_back(t.paint);
                 held[which] = t.held;
             }
         }
-        for (int which = 0; which < 2; ++which)
-            std::printf("%10d  %-5s %12.1f %12.1f %10d\n", size, which == 0 ? "bare" : "ours",
-                        median(paste[which]), median(paint[which]), held[which]);
+        for (int which = first; which < 2; ++which)
+            std::printf("%10d  %-5s %12.1f %12.1f %10d %8d\n", size, which == 0 ? "bare" : "ours",
+                        median(paste[which]), median(paint[which]), held[which],
+                        which == 0 ? 0 : refused);
         std::fflush(stdout);
     }
     return 0;

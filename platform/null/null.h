@@ -24,6 +24,13 @@
 //   Label::relayout after a change of font or scale;
 // - hints shown with the core's timing (Control::HintDelayMs, HintShownMs);
 // - a Canvas for the window's surface and for each picture box;
+// - a Memo whose box lays paragraphs out whole shows its text through
+//   platform/memoblocks.h: splitIntoBlocks with the box's BlockStyle (what
+//   a cut and a line end are written as, how long a block may be), the
+//   text as set kept beside the box for lines() and Ctrl+C (uncutText,
+//   uncutPosition), and sharedHead / eachLineFitsOneBlock to change only
+//   the tail of a listing; a memo with nothing to lay out (this one) keeps
+//   the text alone;
 // - Application: the constructor and initialize(), run(), showErrorBox(),
 //   programPath().
 //

@@ -4,6 +4,7 @@
 #include "platform/qt/control.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/fonts.h"
+#include "platform/memoblocks.h"
 #include "platform/textfile.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -105,26 +106,18 @@ protected:
     }
 };
 
-// What ends a block in the document. A line separator of the text's own only
-// breaks the line inside its block, so it counts as a character there.
-bool endsBlock(QChar c)
+// The document's blocks: a line separator of the text's own only breaks the
+// line inside its block, so it counts as a character there.
+plat::memo::BlockStyle blockStyle()
 {
-    return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator;
-}
-
-// Where an over-long line may be cut near `limit`: after its last space in
-// the final quarter, else anywhere that splits no character (a surrogate
-// pair or a letter with its accents stays whole).
-qsizetype cutPoint(const QChar *begin, qsizetype limit)
-{
-    for (qsizetype k = limit; k > limit * 3 / 4; --k) {
-        if (begin[k - 1].isSpace())
-            return k;
-    }
-    qsizetype k = limit;
-    while (k > 1 && (begin[k].isLowSurrogate() || begin[k].isMark()))
-        --k;
-    return k;
+    plat::memo::BlockStyle style;
+    style.blockChars = MemoWidget::BlockChars;
+    style.cut = u"\u2029";
+    style.lineEnd = u"\n";
+    style.sharedLineEnd = u"\u2028";
+    style.blockLines = MemoWidget::BlockLines;
+    style.otherBreaks = u"\r\u2029";
+    return style;
 }
 
 } // namespace
@@ -162,50 +155,16 @@ void MemoWidget::replaceText(const QString &text)
         return;
     // Short texts keep one block per line. Long ones share blocks; an
     // over-long line is cut, which lets it break anywhere on screen.
-    grouped_ = text.count(u'\n') >= BlockLines;
-    QString shown;
-    shown.reserve(text.size() + text.size() / (BlockChars * 3 / 4) + 1);
-    std::vector<int> cuts;
-    qsizetype blockChars = 0;
-    int blockLines = 0;
-    qsizetype lineChars = 0;
-    const QChar *p = text.constData();
-    const QChar *end = p + text.size();
-    while (p != end) {
-        if (lineChars >= BlockChars) {
-            // Back up to a good cut point inside the part already written.
-            const qsizetype cut = cutPoint(p - lineChars, lineChars);
-            const qsizetype back = lineChars - cut;
-            shown.chop(back);
-            p -= back;
-            cuts.push_back(int(shown.size()));
-            shown += QChar::ParagraphSeparator;
-            blockChars = blockLines = 0;
-            lineChars = 0;
-            continue;
-        }
-        const QChar c = *p++;
-        if (!endsBlock(c)) {
-            shown += c;
-            ++lineChars;
-            ++blockChars;
-            continue;
-        }
-        lineChars = 0;
-        ++blockLines;
-        if (c == u'\n' && grouped_ && blockLines < BlockLines && blockChars < BlockChars) {
-            shown += QChar::LineSeparator;
-            ++blockChars;
-        } else {
-            shown += c;
-            blockChars = blockLines = 0;
-        }
-    }
+    plat::memo::Blocks blocks = plat::memo::splitIntoBlocks(
+        std::u16string_view(reinterpret_cast<const char16_t *>(text.utf16()), std::size_t(text.size())),
+        blockStyle());
+    grouped_ = blocks.grouped;
+    const QString shown = toQ(blocks.shown);
     updating_ = true;
     setPlainText(shown);
     updating_ = false;
     text_ = text;
-    cuts_ = std::move(cuts);
+    cuts_ = std::move(blocks.cuts);
     exact_ = true;
 }
 
@@ -253,13 +212,9 @@ void MemoWidget::showLines(const QStringList &lines)
         if (document()->blockCount() != current.size())
             current.clear();
     }
-    qsizetype same = 0;
-    while (same < current.size() && same < lines.size() && current[same] == lines[same])
-        ++same;
-    const bool blockPerLine = std::all_of(
-        lines.begin() + same, lines.end(), [](const QString &line) {
-            return line.size() < BlockChars && std::none_of(line.begin(), line.end(), endsBlock);
-        });
+    const StringList wanted = fromQ(lines);
+    const qsizetype same = qsizetype(plat::memo::sharedHead(fromQ(current), wanted));
+    const bool blockPerLine = plat::memo::eachLineFitsOneBlock(wanted, std::size_t(same), blockStyle());
     if (same == 0 || !blockPerLine) {
         replaceText(lines.join(QLatin1Char('\n')));
         return;
@@ -317,8 +272,7 @@ void MemoWidget::forgetExactText()
 
 qsizetype MemoWidget::textPosition(int documentPosition) const
 {
-    const auto before = std::lower_bound(cuts_.begin(), cuts_.end(), documentPosition);
-    return documentPosition - (before - cuts_.begin());
+    return qsizetype(plat::memo::uncutPosition(cuts_, 1, std::size_t(documentPosition)));
 }
 
 QMimeData *MemoWidget::createMimeDataFromSelection() const

@@ -50,7 +50,7 @@ private:
     // The text as set, while the learner has not typed into the memo, and
     // the document positions of the block breaks that are not line ends.
     QString text_;
-    std::vector<int> cuts_;
+    std::vector<std::size_t> cuts_;
     bool exact_ = true;
     bool grouped_ = false;
     bool updating_ = false;

@@ -132,20 +132,33 @@ void accessibleName(Control::Impl *impl, const String &name)
     applyName(impl);
 }
 
-void nameControls(Control::Impl *container)
+void startAccessibility()
 {
-    if (!comStarted) {
-        comStarted = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-        if (comStarted
-            && FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                       IID_IAccPropServices, reinterpret_cast<void **>(&services))))
-            services = nullptr;
-    }
-    applyNames(container);
+    static bool tried = false;
+    if (tried)
+        return;
+    tried = true;
+    comStarted = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    if (comStarted
+        && FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                   IID_IAccPropServices, reinterpret_cast<void **>(&services))))
+        services = nullptr;
+}
+
+void accessibilityWanted()
+{
+    static bool named = false;
+    if (named)
+        return;
+    named = true;
+    startAccessibility();
+    if (Form *form = mainForm())
+        applyNames(form->impl());
 }
 
 void endAccessibility()
 {
+    forgetSurface();
     if (services)
         services->Release();
     services = nullptr;

@@ -84,6 +84,8 @@ LRESULT CALLBACK controlProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
             impl->hwnd = nullptr;
         return DefSubclassProc(window, message, wParam, lParam);
     }
+    if (message == WM_GETOBJECT)
+        accessibilityWanted();
     bool handled = false;
     LRESULT result = handleChildMessage(window, message, wParam, lParam, handled);
     if (handled)

@@ -71,8 +71,15 @@ void EditImpl::pasteFirstLine()
     CloseClipboard();
     if (!found)
         return;
-    // Only one-line boxes come here (see message).
-    const String kept = static_cast<Edit *>(control)->pastedPart(pasted);
+    // Only one-line boxes come here (see message). A paste the box cannot
+    // hold never reaches the system's box, which would lay it all out.
+    auto *edit = static_cast<Edit *>(control);
+    const String kept = edit->pastedPart(pasted);
+    DWORD from = 0;
+    DWORD to = 0;
+    SendMessageW(hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+    if (!edit->acceptsPaste(kept.size(), to > from ? to - from : 0))
+        return;
     SendMessageW(hwnd, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(wide(kept).c_str()));
 }
 

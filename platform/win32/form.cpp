@@ -13,7 +13,6 @@ namespace {
 
 const wchar_t FormClass[] = L"StPoleForm";
 // Posted once the window is on screen: name the controls for screen readers.
-constexpr UINT NameControlsMessage = WM_APP + 1;
 Form *theMainForm = nullptr;
 
 // The window canvas draws straight onto the window's client area through a
@@ -127,9 +126,6 @@ struct FormImpl : Control::Impl {
         case WM_SIZE:
             clientChanged();
             break;
-        case NameControlsMessage:
-            nameControls(this);
-            return 0;
         case WM_DPICHANGED:
             dpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT *>(lParam));
             return 0;
@@ -145,7 +141,16 @@ struct FormImpl : Control::Impl {
                 return 0;
             }
             break;
+        case WM_GETOBJECT: {
+            accessibilityWanted();
+            bool answered = false;
+            const LRESULT object = answerGetObject(this, wParam, lParam, answered);
+            if (answered)
+                return object;
+            break;
+        }
         case WM_DESTROY:
+            forgetSurface(this);
             if (theMainForm == control) {
                 forgetHints();
                 PostQuitMessage(0);
@@ -405,7 +410,6 @@ void Form::show()
         const std::vector<HWND> chain = tabChain(form);
         if (!chain.empty())
             focusControl(chain.front());
-        PostMessageW(form->hwnd, NameControlsMessage, 0, 0);
     }
     UpdateWindow(form->hwnd);
 }

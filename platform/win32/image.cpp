@@ -159,7 +159,9 @@ bool Image::hasBitmap() const
     return static_cast<ImageImpl *>(impl())->bitmap.memory != nullptr;
 }
 
-// Windows reads a picture's description from nothing the program hands it.
-void Image::showDescription() {}
+void Image::showDescription()
+{
+    surfaceChanged(impl(), EVENT_OBJECT_DESCRIPTIONCHANGE);
+}
 
 } // namespace plat

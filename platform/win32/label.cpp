@@ -5,7 +5,6 @@
 #include "platform/fonts.h"
 #include "platform/label.h"
 
-
 namespace plat::win32 {
 
 namespace {
@@ -96,7 +95,10 @@ void Label::showLines()
     impl()->invalidateArea();
 }
 
-void Label::captionChanged() {}
+void Label::captionChanged()
+{
+    surfaceChanged(impl(), EVENT_OBJECT_NAMECHANGE);
+}
 
 // The system reads the name the core gave the labelled control.
 void Label::showFocusControl() {}

@@ -6,6 +6,7 @@
 #include "platform/canvas.h"
 #include "platform/control.h"
 #include "platform/form.h"
+#include "platform/memo.h"
 #include "platform/timer.h"
 
 #include <windows.h>
@@ -123,11 +124,32 @@ void bind(HWND window, Control::Impl *impl);
 Control::Impl *boundImpl(HWND window);
 
 // What a screen reader announces for a control with a window. The names
-// are handed to the system once the window is on screen (nameControls), so
-// that starting COM does not delay the first sight of the window.
+// are handed to the system at the first question a screen reader asks any
+// of the program's windows (WM_GETOBJECT: accessibilityWanted), so that
+// starting COM costs nothing at start-up and nothing without a screen
+// reader.
 void accessibleName(Control::Impl *impl, const String &name);
-void nameControls(Control::Impl *container);
+void accessibilityWanted();
+// Starts COM and the system's accessibility services once; later calls do
+// nothing.
+void startAccessibility();
 void endAccessibility();
+
+// The window's answer to WM_GETOBJECT: for its client area, the accessible
+// object of its surface (accessible.cpp), whose children are the form's
+// controls, painted or windowed. Other questions are left to the system
+// (handled false).
+LRESULT answerGetObject(Control::Impl *form, WPARAM wParam, LPARAM lParam, bool &handled);
+// Tells screen readers that a painted control changed (EVENT_OBJECT_...), if
+// one has asked for the surface.
+void surfaceChanged(Control::Impl *impl, DWORD event);
+// The form's window is going (any form's, for null): the surface's object
+// answers no more.
+void forgetSurface(Control::Impl *form = nullptr);
+
+// Whether a memo is still putting a long text into its box (a part at a
+// time, from a timer).
+bool memoFilling(const Memo &memo);
 
 // The error box: the text it shows for a message (its outside part as
 // Application::boxShownText gives it), and what Ctrl+C copies.

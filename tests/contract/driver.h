@@ -86,6 +86,11 @@ void drag(plat::TrackBar &bar, const std::vector<int> &through);
 // lines joined by line feeds.
 plat::String shownText(plat::Memo &memo);
 
+// Selects all of the memo's text with Ctrl+A and copies it with Ctrl+C,
+// once the memo shows all of it; what the clipboard then holds, with the
+// system's line ends read as line feeds.
+plat::String copiedText(plat::Memo &memo);
+
 // One error box as a person saw it: the title, the text shown, and what
 // Ctrl+C in it put on the clipboard. The box was closed with OK afterwards.
 struct ErrorBoxSeen {

@@ -110,3 +110,44 @@ TEST_CASE_FIXTURE(EditFixture, "edit box: typed and pasted text")
         CHECK(edit->text() == row.after);
     }
 }
+
+TEST_CASE_FIXTURE(EditFixture, "edit box: a paste the box cannot hold is refused whole")
+{
+    // At most 50 000 characters after a paste; past that nothing goes in and
+    // a box says why, with both lengths.
+    const plat::String nbsp = u"\u00A0";
+    struct Row {
+        const char *what;
+        plat::String before;
+        plat::String pasted;
+        plat::String after;
+        plat::String message; // empty: no box
+    };
+    const Row rows[] = {
+        {"a megabyte", u"12", plat::String(1000000, u'7'), u"12",
+         u"Vkládaný text se do pole nevejde: pole pojme nejvýše 50" + nbsp
+             + u"000 znaků, s ním by jich mělo 1" + nbsp + u"000" + nbsp
+             + u"002. Nic nebylo vloženo."},
+        {"one over the bound", u"1", plat::String(50000, u'0'), u"1",
+         u"Vkládaný text se do pole nevejde: pole pojme nejvýše 50" + nbsp
+             + u"000 znaků, s ním by jich mělo 50" + nbsp + u"001. Nic nebylo vloženo."},
+        {"exactly the bound", u"", plat::String(50000, u'0'), plat::String(50000, u'0'), u""},
+        {"a long paste whose first line fits", u"", u"42\n" + plat::String(1000000, u'9'), u"42",
+         u""},
+    };
+    for (const Row &row : rows) {
+        INFO(std::string(row.what));
+        edit->setText(row.before);
+        contract::press(*edit, Key::End);
+        const auto boxes = contract::errorBoxesDuring([&] { contract::paste(*edit, row.pasted); });
+        contract::settle();
+        CHECK(edit->text() == row.after);
+        if (row.message.empty()) {
+            CHECK(boxes.empty());
+        } else {
+            REQUIRE(boxes.size() == 1);
+            CHECK(boxes[0].title == plat::Application::title());
+            CHECK(boxes[0].copied.find(row.message) != plat::String::npos);
+        }
+    }
+}

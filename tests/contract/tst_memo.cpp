@@ -6,6 +6,7 @@
 
 #include <doctest/doctest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -96,6 +97,89 @@ TEST_CASE_FIXTURE(MemoFixture, "memo: a listing shown over another ends exact")
         CHECK(memo->lines() == row.shown);
         CHECK(contract::shownText(*memo) == joined(row.shown));
     }
+}
+
+namespace {
+
+// The text with its line feeds taken out.
+plat::String withoutLineFeeds(plat::String text)
+{
+    std::erase(text, u'\n');
+    return text;
+}
+
+// The longest line the memo shows.
+std::size_t longestShownLine(const plat::String &shown)
+{
+    std::size_t longest = 0;
+    std::size_t run = 0;
+    for (char16_t c : shown) {
+        run = c == u'\n' ? 0 : run + 1;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+plat::String repeated(const plat::String &piece, std::size_t size)
+{
+    plat::String text;
+    while (text.size() < size)
+        text += piece;
+    text.resize(size);
+    return text;
+}
+
+} // namespace
+
+TEST_CASE_FIXTURE(MemoFixture, "memo: long lines are shown in blocks and copied exactly")
+{
+    using plat::StringList;
+    plat::String pairs;
+    for (int n = 0; n < 3000; ++n)
+        pairs += u"\U0001F600";
+    struct Row {
+        const char *what;
+        StringList lines;
+    };
+    const Row rows[] = {
+        {"one line of words", {repeated(u"Počáteční index pole ", 100000)}},
+        {"one line without a space", {plat::String(30000, u'x')}},
+        {"short lines round long ones",
+         {u"a", repeated(u"slovo ", 9000), u"", plat::String(5000, u'9'), u"b"}},
+        {"characters outside the basic plane", {pairs}},
+        {"a letter and its accents", {u"e" + plat::String(6000, u'\u0301')}},
+        {"many short lines", StringList(20000, u"řádek")},
+    };
+    for (const Row &row : rows) {
+        INFO(std::string(row.what));
+        const plat::String text = joined(row.lines);
+        memo->setLines(row.lines);
+        contract::settle();
+        CHECK(memo->lines() == row.lines);
+        // What is shown is the text, broken into lines of bounded length.
+        const plat::String shown = contract::shownText(*memo);
+        CHECK(withoutLineFeeds(shown) == withoutLineFeeds(text));
+        CHECK(longestShownLine(shown) <= 2048);
+        CHECK(contract::copiedText(*memo) == text);
+    }
+}
+
+TEST_CASE_FIXTURE(MemoFixture, "memo: a file of one long line is shown and copied exactly")
+{
+    const std::string line = plat::toUtf8(repeated(u"Počáteční index pole ", 200000));
+    const ScratchFile file("contract-memo-long.txt", line + "\n");
+    memo->loadFromFile(u"contract-memo-long.txt");
+    contract::settle();
+    const plat::StringList lines{plat::fromUtf8(line), u""};
+    CHECK(memo->lines() == lines);
+    // Lines shown over it after it keep the rule.
+    CHECK(contract::copiedText(*memo) == joined(lines));
+    memo->showLines({u"var", u"a"});
+    contract::settle();
+    CHECK(memo->lines() == plat::StringList{u"var", u"a"});
+    CHECK(contract::shownText(*memo) == u"var\na");
+    memo->addLine(u"b");
+    CHECK(contract::copiedText(*memo) == u"var\na\nb");
 }
 
 TEST_CASE_FIXTURE(MemoFixture, "memo: a file's lines, with and without a final line end")

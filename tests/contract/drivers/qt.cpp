@@ -240,6 +240,16 @@ plat::String shownText(plat::Memo &memo)
     return fromQ(plat::qt::widget(&memo)->toPlainText());
 }
 
+plat::String copiedText(plat::Memo &memo)
+{
+    QWidget *w = plat::qt::widget(&memo);
+    w->setFocus();
+    QApplication::clipboard()->clear();
+    QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w, Qt::Key_C, Qt::ControlModifier);
+    return fromQ(QApplication::clipboard()->text());
+}
+
 std::vector<ErrorBoxSeen> errorBoxesDuring(const std::function<void()> &action)
 {
     std::vector<ErrorBoxSeen> seen;

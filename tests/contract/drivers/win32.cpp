@@ -278,11 +278,54 @@ void drag(plat::TrackBar &bar, const std::vector<int> &through)
     settle();
 }
 
+namespace {
+plat::String clipboardText();
+} // namespace
+
+// A long text goes into the box a part at a time; a person waits for it.
+void waitWhileFilling(plat::Memo &memo)
+{
+    while (plat::win32::memoFilling(memo))
+        advance(20);
+}
+
 plat::String shownText(plat::Memo &memo)
 {
+    waitWhileFilling(memo);
     plat::String text = plat::win32::windowText(windowOf(memo));
     std::erase(text, u'\r');
     return text;
+}
+
+plat::String copiedText(plat::Memo &memo)
+{
+    waitWhileFilling(memo);
+    HWND window = windowOf(memo);
+    SetFocus(window);
+    settle();
+    if (OpenClipboard(window)) {
+        EmptyClipboard();
+        CloseClipboard();
+    }
+    {
+        const Held control(VK_CONTROL);
+        keyStroke(window, 'A');
+        // The character the loop makes of Ctrl+C.
+        PostMessageW(window, WM_KEYDOWN, 'C', keyData('C', false));
+        PostMessageW(window, WM_CHAR, 3, keyData('C', false));
+        pump();
+        PostMessageW(window, WM_KEYUP, 'C', keyData('C', true));
+        pump();
+    }
+    settle();
+    plat::String text = clipboardText();
+    plat::String lineFeeds;
+    for (std::size_t n = 0; n < text.size(); ++n) {
+        if (text[n] == u'\r' && n + 1 < text.size() && text[n + 1] == u'\n')
+            continue;
+        lineFeeds += text[n];
+    }
+    return lineFeeds;
 }
 
 namespace {
