@@ -111,6 +111,12 @@ plat::String shownText(plat::Memo &memo)
     return text;
 }
 
+// Nothing stands between the null memo's text and its lines.
+plat::String copiedText(plat::Memo &memo)
+{
+    return shownText(memo);
+}
+
 std::vector<ErrorBoxSeen> errorBoxesDuring(const std::function<void()> &action)
 {
     plat::Application::setReporter({});
