@@ -18,7 +18,10 @@
 #      STPOLE_PORT=null;
 #   6. build-win64/: the Windows build, cross-compiled with MinGW-w64, its
 #      widget-free tests and the end-to-end scenarios under Wine, and its
-#      zip and installer (tests/windows/test-windows.sh).
+#      zip and installer (tests/windows/test-windows.sh);
+#   7. build-web/: the browser build with Emscripten, the core's tests under
+#      node, the pages and their size budget, and the end-to-end scenarios
+#      in headless Chromium (tests/web/run.sh).
 # Every stage runs even when an earlier one failed; the exit code is 0 only
 # when all passed.
 #
@@ -26,8 +29,9 @@
 # STPOLE_MONKEY_EVENTS: events of the random monkey session (default 3000);
 # STPOLE_NULL_BUILD_DIR: the null port's build folder;
 # STPOLE_WINDOWS_BUILD_DIR: the Windows build folder;
+# STPOLE_WEB_BUILD_DIR: the browser build folder;
 # STPOLE_SKIP_TIDY=1, STPOLE_SKIP_ASAN=1, STPOLE_SKIP_VALGRIND=1,
-# STPOLE_SKIP_WINDOWS=1: leave a stage out.
+# STPOLE_SKIP_WINDOWS=1, STPOLE_SKIP_WEB=1: leave a stage out.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$here/scripts/deps.sh"
@@ -120,6 +124,11 @@ if [ "${STPOLE_SKIP_WINDOWS:-0}" != 1 ]; then
     stage "Windows: cross-build, tests under Wine, zip and installer"
     "$here/tests/windows/test-windows.sh" "${STPOLE_WINDOWS_BUILD_DIR:-$here/build-win64}" \
         || failed+=("windows")
+fi
+
+if [ "${STPOLE_SKIP_WEB:-0}" != 1 ]; then
+    stage "web: the browser build, its pages and their scenarios in Chromium"
+    "$here/tests/web/run.sh" "${STPOLE_WEB_BUILD_DIR:-$here/build-web}" || failed+=("web")
 fi
 
 stage "done"

@@ -24,6 +24,17 @@ StringList splitAt(std::u16string_view text, std::u16string_view separator)
     }
 }
 
+String join(const StringList &pieces, std::u16string_view separator)
+{
+    String text;
+    for (std::size_t n = 0; n < pieces.size(); ++n) {
+        if (n)
+            text += separator;
+        text += pieces[n];
+    }
+    return text;
+}
+
 String fromUtf8(std::string_view bytes, bool *valid)
 {
     // Each byte that does not start a valid sequence (a stray continuation

@@ -66,6 +66,9 @@ String toString(long long value);
 // pieces, so an empty text is one empty piece and a separator at the end
 // leaves an empty last piece.
 StringList splitAt(std::u16string_view text, std::u16string_view separator);
+// The pieces with the separator between each two: splitAt undone, and a
+// memo's lines as one text.
+String join(const StringList &pieces, std::u16string_view separator);
 // UTF-8 <-> UTF-16: each byte that starts no valid UTF-8 sequence becomes
 // U+FFFD, and so does a lone surrogate on the way to UTF-8.
 // `valid`, when given, tells whether the bytes were UTF-8 throughout.

@@ -43,3 +43,12 @@ STPOLE_WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 cmake ninja-build libutfcpp-dev li
 # end-to-end test.
 STPOLE_WINDOWS_TEST_PACKAGES=(doctest-dev wine wine64 fonts-wine unzip binutils-mingw-w64-x86-64
     xvfb xauth xdotool xclip imagemagick libx11-6 python3)
+# The browser build (packaging/web/build.sh) and its tests (tests/web/run.sh):
+# Emscripten (3.1.6, with Debian's clang, binaryen and node), the fonts the
+# page bundles (Wine's Tahoma-compatible face, Liberation Mono 2 under the
+# OFL) and fontTools with brotli to cut them to the letters the page needs;
+# Chromium for the end-to-end scenarios (puppeteer-core from npm drives it,
+# pinned in tests/web/package-lock.json, installed with the npm that comes
+# with the machine's node); doctest and utfcpp for the core.
+STPOLE_WEB_PACKAGES=(emscripten cmake ninja-build libutfcpp-dev doctest-dev fonts-wine
+    fonts-liberation2 python3 python3-fonttools python3-brotli chromium)

@@ -54,6 +54,7 @@
 #include "platform/control.h"
 #include "platform/edit.h"
 #include "platform/fonts.h"
+#include "platform/memo.h"
 #include "platform/raster.h"
 #include "platform/timer.h"
 #include "platform/trackbar.h"
@@ -137,6 +138,13 @@ void moveCaret(Edit &box, std::size_t to);
 // Text put in at the caret, as the box receives it, before the core's rules
 // (Edit::userEdited) decide what stays.
 void insertText(Edit &box, const String &text);
+
+// A memo as a person sees it: its text broken into blocks of bounded
+// length, as the core's rule cuts over-long lines for showing (a line feed
+// stands at each cut), and what selecting all and copying gives: the text
+// as set, without the cuts.
+String shownText(const Memo &memo);
+String copiedText(const Memo &memo);
 
 // The user's hands, as a toolkit's input turns them into the controls'
 // reports. A control that is hidden or disabled (or sits in one that is)

@@ -159,6 +159,8 @@ bool Image::hasBitmap() const
     return static_cast<ImageImpl *>(impl())->bitmap.memory != nullptr;
 }
 
+// A screen reader hears the new description through the window's
+// accessible object, which reads it from the core.
 void Image::showDescription()
 {
     surfaceChanged(impl(), EVENT_OBJECT_DESCRIPTIONCHANGE);

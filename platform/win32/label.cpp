@@ -95,6 +95,8 @@ void Label::showLines()
     impl()->invalidateArea();
 }
 
+// The label is painted, so the window's accessible object tells a screen
+// reader that its name changed.
 void Label::captionChanged()
 {
     surfaceChanged(impl(), EVENT_OBJECT_NAMECHANGE);

@@ -1,5 +1,6 @@
 // The memo's lines: set, appended, shown over other lines, loaded from a
 // file with or without a final line end, and a file that cannot be opened.
+#include "contract/drifts.h"
 #include "contract/fixture.h"
 
 #include "platform/errors.h"
@@ -164,7 +165,8 @@ TEST_CASE_FIXTURE(MemoFixture, "memo: long lines are shown in blocks and copied 
     }
 }
 
-TEST_CASE_FIXTURE(MemoFixture, "memo: a file of one long line is shown and copied exactly")
+TEST_CASE_FIXTURE(MemoFixture, "memo: a file of one long line is shown and copied exactly"
+                  * doctest::may_fail(contract::drift::pageReadsNoMachineFile))
 {
     const std::string line = plat::toUtf8(repeated(u"Počáteční index pole ", 200000));
     const ScratchFile file("contract-memo-long.txt", line + "\n");
@@ -182,7 +184,8 @@ TEST_CASE_FIXTURE(MemoFixture, "memo: a file of one long line is shown and copie
     CHECK(contract::copiedText(*memo) == u"var\na\nb");
 }
 
-TEST_CASE_FIXTURE(MemoFixture, "memo: a file's lines, with and without a final line end")
+TEST_CASE_FIXTURE(MemoFixture, "memo: a file's lines, with and without a final line end"
+                  * doctest::may_fail(contract::drift::pageReadsNoMachineFile))
 {
     using plat::StringList;
     struct Row {
@@ -210,7 +213,8 @@ TEST_CASE_FIXTURE(MemoFixture, "memo: a file's lines, with and without a final l
     }
 }
 
-TEST_CASE_FIXTURE(MemoFixture, "memo: a file that cannot be opened leaves it as it was")
+TEST_CASE_FIXTURE(MemoFixture, "memo: a file that cannot be opened leaves it as it was"
+                  * doctest::may_fail(contract::drift::pageReadsNoMachineFile))
 {
     const plat::String name = u"contract-no-such-file.txt";
     REQUIRE_FALSE(std::filesystem::exists("contract-no-such-file.txt"));

@@ -97,7 +97,7 @@ std::u16string u16(const fs::path &path)
 
 } // namespace
 
-TEST_CASE("text split at a separator")
+TEST_CASE("text split at a separator and joined again")
 {
     struct Case {
         const char *name;
@@ -115,7 +115,9 @@ TEST_CASE("text split at a separator")
     for (const Case &c : cases) {
         CAPTURE(c.name);
         CHECK(plat::splitAt(c.text, c.separator) == c.pieces);
+        CHECK(plat::join(c.pieces, c.separator) == c.text);
     }
+    CHECK(plat::join({}, u"\n") == u"");
 }
 
 TEST_CASE("decodes lines")

@@ -39,7 +39,8 @@ imports="$(x86_64-w64-mingw32-objdump -p "$dist/stpole.exe" | sed -n 's/^\s*DLL 
 echo "imports: $imports"
 for dll in $imports; do
     case "$dll" in
-        kernel32.dll | user32.dll | gdi32.dll | comctl32.dll | msvcrt.dll | ole32.dll | oleacc.dll) ;;
+        kernel32.dll | user32.dll | gdi32.dll | comctl32.dll | msvcrt.dll | ole32.dll | oleacc.dll \
+            | oleaut32.dll) ;;
         *) echo "not a DLL of Windows itself: $dll"; failed+=("imports") ;;
     esac
 done

@@ -101,14 +101,14 @@ void drag(plat::TrackBar &bar, const std::vector<int> &through)
     plat::null::drag(bar, through);
 }
 
-// The null memo shows its lines as they are.
 plat::String shownText(plat::Memo &memo)
 {
-    plat::String text;
-    const plat::StringList lines = memo.lines();
-    for (std::size_t n = 0; n < lines.size(); ++n)
-        text += (n ? u"\n" : u"") + lines[n];
-    return text;
+    return plat::null::shownText(memo);
+}
+
+plat::String copiedText(plat::Memo &memo)
+{
+    return plat::null::copiedText(memo);
 }
 
 // Nothing stands between the null memo's text and its lines.

@@ -1,0 +1,655 @@
+// The page's half of the browser port: makes the elements the C++ half asks
+// for, shows what it hands over and reports what the user does through the
+// exported stpole_* functions. Linked with --pre-js, so it shares the
+// module's scope (HEAPU8, _malloc, addRunDependency).
+var StPole = (function () {
+  'use strict';
+
+  // Element numbers; 0 stands for the page itself.
+  const els = [null];
+  // The window's title line above its client area.
+  const TitleHeight = 22;
+  // The desktop's hint timing: shown after a rest of 500 ms, for 2500 ms.
+  const HintDelay = 500;
+  const HintShown = 2500;
+  const faces = {
+    'Tahoma': '"StPole Tahoma", Tahoma, sans-serif',
+    'Courier New': '"StPole Courier", "Courier New", monospace',
+  };
+
+  function page() {
+    return document.getElementById('stpole-page') || document.body;
+  }
+
+  // UTF-16 units straight from the heap, in slices that fromCharCode takes.
+  function str(ptr, len) {
+    const first = ptr >> 1;
+    let s = '';
+    for (let at = 0; at < len; at += 8192)
+      s += String.fromCharCode.apply(null, HEAPU16.subarray(first + at, first + Math.min(len, at + 8192)));
+    return s;
+  }
+
+  // A string handed to C++: its length, then its units, in memory C++ frees.
+  function give(s) {
+    const p = _malloc(4 + 2 * s.length);
+    HEAPU32[p >> 2] = s.length;
+    const first = (p + 4) >> 1;
+    for (let i = 0; i < s.length; ++i)
+      HEAPU16[first + i] = s.charCodeAt(i);
+    return p;
+  }
+
+  function giveBytes(bytes) {
+    const p = _malloc(4 + bytes.length);
+    HEAPU32[p >> 2] = bytes.length;
+    HEAPU8.set(bytes, p + 4);
+    return p;
+  }
+
+  function cssFont(face, px, bold) {
+    return (bold ? 'bold ' : '') + px + 'px ' + (faces[face] || ('"' + face + '", sans-serif'));
+  }
+
+  let measurer = null;
+  function context(font) {
+    if (!measurer)
+      measurer = document.createElement('canvas').getContext('2d', { willReadFrequently: true });
+    measurer.font = font;
+    return measurer;
+  }
+
+  // Hints: one tooltip for the page, shown at the pointer.
+  let tip = null;
+  let tipTimer = 0;
+  function hideTip() {
+    clearTimeout(tipTimer);
+    tipTimer = 0;
+    if (tip)
+      tip.hidden = true;
+  }
+  function armTip(el, event) {
+    hideTip();
+    if (!el.stHintOn || !el.stHint)
+      return;
+    const x = event.clientX, y = event.clientY;
+    tipTimer = setTimeout(function () {
+      if (!tip) {
+        tip = document.createElement('div');
+        tip.className = 'stpole-hint';
+        tip.setAttribute('role', 'tooltip');
+        document.body.appendChild(tip);
+      }
+      tip.textContent = el.stHint;
+      tip.style.left = (x + window.scrollX) + 'px';
+      tip.style.top = (y + window.scrollY + 20) + 'px';
+      tip.hidden = false;
+      tipTimer = setTimeout(hideTip, HintShown);
+    }, HintDelay);
+  }
+
+  function trackEvents(el, owner) {
+    let keyScrolling = false;
+    let pressed = false;
+    const report = function () { Module._stpole_scroll(owner, +el.value); };
+    el.addEventListener('input', report);
+    el.addEventListener('keydown', function (e) {
+      const min = +el.min, max = +el.max, now = +el.value;
+      const steps = { ArrowLeft: -1, ArrowDown: -1, ArrowRight: 1, ArrowUp: 1, PageDown: -2, PageUp: 2 };
+      let next;
+      if (e.key in steps)
+        next = now + steps[e.key];
+      else if (e.key === 'Home')
+        next = min;
+      else if (e.key === 'End')
+        next = max;
+      else
+        return;
+      e.preventDefault();
+      el.value = String(Math.min(max, Math.max(min, next)));
+      keyScrolling = true;
+      report();
+    });
+    el.addEventListener('keyup', function () {
+      if (keyScrolling) {
+        keyScrolling = false;
+        report();
+      }
+    });
+    el.addEventListener('pointerdown', function () { pressed = true; });
+    const release = function () {
+      if (pressed) {
+        pressed = false;
+        report();
+      }
+    };
+    window.addEventListener('pointerup', release);
+    window.addEventListener('pointercancel', release);
+  }
+
+  // Of pasted or dropped text the box keeps what the C++ half says (up to
+  // its first line break); inserting it reports the edit like any other.
+  function insertOneLine(el, owner, text) {
+    if (el.readOnly || el.disabled)
+      return;
+    const p = give(text);
+    const end = Module._stpole_pasted_part(owner, p, el.selectionEnd - el.selectionStart);
+    _free(p);
+    if (end < 0)
+      return;
+    const part = text.slice(0, end);
+    if (!document.execCommand('insertText', false, part))
+      el.setRangeText(part, el.selectionStart, el.selectionEnd, 'end');
+  }
+
+  function create(kind, owner, parent) {
+    let el;
+    const id = els.length;
+    switch (kind) {
+      case 0: { // the window: a title line over the client area
+        const win = document.createElement('div');
+        win.className = 'stpole-window';
+        win.hidden = true;
+        const title = document.createElement('div');
+        title.className = 'stpole-title';
+        title.style.height = TitleHeight + 'px';
+        el = document.createElement('div');
+        el.className = 'stpole-client';
+        el.setAttribute('role', 'application');
+        const surface = document.createElement('canvas');
+        surface.className = 'stpole-surface';
+        surface.setAttribute('aria-hidden', 'true');
+        el.appendChild(surface);
+        win.appendChild(title);
+        win.appendChild(el);
+        page().appendChild(win);
+        el.stWin = win;
+        el.stTitle = title;
+        el.stSurface = surface;
+        el.stKind = kind;
+        el.id = 'stpole-' + id;
+        els.push(el);
+        return id;
+      }
+      case 1:
+        el = document.createElement('button');
+        el.type = 'button';
+        el.addEventListener('click', function () { Module._stpole_click(owner); });
+        break;
+      case 2:
+        el = document.createElement('input');
+        el.type = 'text';
+        el.spellcheck = false;
+        el.autocomplete = 'off';
+        el.addEventListener('paste', function (e) {
+          e.preventDefault();
+          insertOneLine(el, owner, e.clipboardData.getData('text/plain'));
+        });
+        el.addEventListener('drop', function (e) {
+          e.preventDefault();
+          el.focus();
+          insertOneLine(el, owner, e.dataTransfer.getData('text/plain'));
+        });
+        el.addEventListener('input', function () {
+          const p = give(el.value);
+          Module._stpole_edited(owner, p, el.selectionEnd);
+          _free(p);
+        });
+        break;
+      case 3:
+        el = document.createElement('label');
+        break;
+      case 4:
+        el = document.createElement('textarea');
+        el.spellcheck = false;
+        el.style.overflowY = 'hidden';
+        el.addEventListener('input', function () { Module._stpole_memo_edited(owner); });
+        el.addEventListener('copy', function (e) {
+          const p = Module._stpole_memo_copy(owner, el.selectionStart, el.selectionEnd);
+          if (!p)
+            return;
+          e.clipboardData.setData('text/plain', str(p + 4, HEAPU32[p >> 2]));
+          _free(p);
+          e.preventDefault();
+        });
+        break;
+      case 5: {
+        el = document.createElement('fieldset');
+        const legend = document.createElement('legend');
+        el.appendChild(legend);
+        el.stLegend = legend;
+        break;
+      }
+      case 6:
+        el = document.createElement('input');
+        el.type = 'range';
+        el.step = '1';
+        trackEvents(el, owner);
+        break;
+      case 7: {
+        el = document.createElement('div');
+        const picture = document.createElement('canvas');
+        picture.setAttribute('role', 'img');
+        el.appendChild(picture);
+        const live = document.createElement('div');
+        live.className = 'stpole-live';
+        live.setAttribute('aria-live', 'polite');
+        el.appendChild(live);
+        el.stSurface = picture;
+        el.stLive = live;
+        break;
+      }
+    }
+    el.stKind = kind;
+    el.id = 'stpole-' + id;
+    el.classList.add('stpole-control');
+    el.addEventListener('mouseenter', function (e) { armTip(el, e); });
+    el.addEventListener('mouseleave', hideTip);
+    el.addEventListener('mousedown', hideTip);
+    (parent ? els[parent] : page()).appendChild(el);
+    els.push(el);
+    return id;
+  }
+
+  function destroy(id) {
+    const el = els[id];
+    if (!el)
+      return;
+    cancelPresent(id);
+    (el.stWin || el).remove();
+    els[id] = null;
+  }
+
+  function setBounds(id, l, t, w, h) {
+    const el = els[id];
+    if (el.stKind === 0) {
+      el.stWin.style.width = w + 'px';
+      el.style.width = w + 'px';
+      el.style.height = h + 'px';
+      return;
+    }
+    el.style.left = l + 'px';
+    el.style.top = t + 'px';
+    el.style.width = w + 'px';
+    el.style.height = h + 'px';
+  }
+
+  // A window shown while an error box is open comes after the box, as on
+  // the desktop, where the box holds up the code that shows the window.
+  function openBoxes() {
+    return document.querySelectorAll('dialog.stpole-box[open]').length;
+  }
+  function showWaitingWindows() {
+    for (const el of els) {
+      if (el && el.stKind === 0 && el.stWaiting) {
+        el.stWaiting = false;
+        el.stWin.hidden = false;
+        const first = el.querySelector('[tabindex="1"]');
+        if (first)
+          first.focus({ preventScroll: true });
+      }
+    }
+  }
+
+  function setVisible(id, on) {
+    const el = els[id];
+    if (el.stKind === 0) {
+      el.stWaiting = on && openBoxes() > 0;
+      el.stWin.hidden = !on || el.stWaiting;
+    } else
+      el.style.display = on ? '' : 'none';
+  }
+
+  function setEnabled(id, on) {
+    const el = els[id];
+    if ('disabled' in el && el.stKind !== 3)
+      el.disabled = !on;
+    else
+      el.setAttribute('aria-disabled', on ? 'false' : 'true');
+    el.classList.toggle('stpole-disabled', !on);
+  }
+
+  function setCaption(id, text) {
+    const el = els[id];
+    if (el.stKind === 0) {
+      el.stTitle.textContent = text;
+      document.title = text;
+    } else if (el.stKind === 5) {
+      el.stLegend.textContent = text;
+    } else {
+      el.textContent = text;
+    }
+  }
+
+  function setValue(id, text, caret) {
+    const el = els[id];
+    el.value = text;
+    if (el.stKind !== 2)
+      return;
+    el.setSelectionRange(caret, caret);
+    if (caret === 0) {
+      el.scrollLeft = 0;
+    } else {
+      // Brings the caret into sight: the box scrolls to it as it would
+      // after a keystroke.
+      const style = getComputedStyle(el);
+      const before = context(style.font).measureText(text.slice(0, caret)).width;
+      const room = el.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+      if (before < el.scrollLeft || before > el.scrollLeft + room)
+        el.scrollLeft = Math.max(0, before - room);
+    }
+  }
+
+  function setLabel(id, name) {
+    const el = els[id];
+    (el.stKind === 7 ? el.stSurface : el).setAttribute('aria-label', name);
+  }
+
+  function setDescription(id, text) {
+    const el = els[id];
+    el.stSurface.setAttribute('aria-label', text);
+    el.stLive.textContent = text;
+  }
+
+  // Hands C++ the glyphs of a text as coverage: how much of each pixel of
+  // a w x h box the text covers, its baseline starting at (x, y).
+  function glyphs(font, text, buf, w, h, x, y) {
+    if (w <= 0 || h <= 0)
+      return;
+    const scratch = context(font);
+    const canvas = scratch.canvas;
+    if (canvas.width < w || canvas.height < h) {
+      canvas.width = Math.max(canvas.width, w);
+      canvas.height = Math.max(canvas.height, h);
+      scratch.font = font;
+    }
+    scratch.clearRect(0, 0, w, h);
+    scratch.fillStyle = '#000';
+    scratch.textBaseline = 'alphabetic';
+    scratch.fillText(text, x, y);
+    const pixels = scratch.getImageData(0, 0, w, h).data;
+    for (let i = 0, n = w * h; i < n; ++i)
+      HEAPU8[buf + i] = pixels[4 * i + 3];
+  }
+
+  const pending = new Map();
+  function schedulePresent(id, surface) {
+    els[id].stSurfacePtr = surface;
+    if (pending.has(id))
+      return;
+    pending.set(id, requestAnimationFrame(function () {
+      pending.delete(id);
+      Module._stpole_present(surface);
+    }));
+  }
+  function cancelPresent(id) {
+    if (pending.has(id)) {
+      cancelAnimationFrame(pending.get(id));
+      pending.delete(id);
+    }
+  }
+
+  // Above one device pixel to the CSS pixel, a canvas's backing store is
+  // scaled by the ratio: the raster's pixels are copied as blocks of device
+  // pixels, and its texts drawn again by the browser at the device's
+  // resolution over their boxes, so they stay sharp. A text whose box a
+  // later drawing touches keeps the raster's own glyphs.
+  const MaxTexts = 4096;
+  function intersects(a, b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+  }
+  function covered(id, x, y, w, h) {
+    const el = els[id];
+    if (el.stTexts)
+      el.stTexts = el.stTexts.filter(function (t) { return !intersects(t, { x: x, y: y, w: w, h: h }); });
+  }
+  function noteText(id, text) {
+    const el = els[id];
+    covered(id, text.x, text.y, text.w, text.h);
+    el.stTexts = el.stTexts || [];
+    if (el.stTexts.length >= MaxTexts)
+      el.stTexts.shift();
+    el.stTexts.push(text);
+  }
+  function forgetTexts(id) {
+    els[id].stTexts = [];
+  }
+
+  function present(id, pixels, rw, rh, x, y, w, h) {
+    const el = els[id];
+    const canvas = el.stSurface;
+    const scale = window.devicePixelRatio || 1;
+    const bw = Math.ceil(rw * scale), bh = Math.ceil(rh * scale);
+    if (canvas.width !== bw || canvas.height !== bh) {
+      canvas.width = bw;
+      canvas.height = bh;
+      canvas.style.width = rw + 'px';
+      canvas.style.height = rh + 'px';
+      x = 0;
+      y = 0;
+      w = rw;
+      h = rh;
+    }
+    if (w <= 0 || h <= 0 || rw <= 0 || rh <= 0)
+      return;
+    const data = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, rw * rh * 4), rw, rh);
+    const target = canvas.getContext('2d');
+    if (scale === 1) {
+      target.putImageData(data, 0, 0, x, y, w, h);
+      return;
+    }
+    if (!el.stPlain || el.stPlain.width !== rw || el.stPlain.height !== rh) {
+      el.stPlain = document.createElement('canvas');
+      el.stPlain.width = rw;
+      el.stPlain.height = rh;
+    }
+    el.stPlain.getContext('2d').putImageData(data, 0, 0, x, y, w, h);
+    const x0 = Math.floor(x * scale), y0 = Math.floor(y * scale);
+    const x1 = Math.ceil((x + w) * scale), y1 = Math.ceil((y + h) * scale);
+    target.imageSmoothingEnabled = false;
+    target.drawImage(el.stPlain, x0 / scale, y0 / scale, (x1 - x0) / scale, (y1 - y0) / scale,
+                     x0, y0, x1 - x0, y1 - y0);
+    const area = { x: x, y: y, w: w, h: h };
+    target.save();
+    target.beginPath();
+    target.rect(x0, y0, x1 - x0, y1 - y0);
+    target.clip();
+    target.textBaseline = 'alphabetic';
+    for (const t of el.stTexts || []) {
+      if (!intersects(t, area))
+        continue;
+      target.fillStyle = t.back;
+      target.fillRect(Math.round(t.x * scale), Math.round(t.y * scale), Math.round(t.w * scale), Math.round(t.h * scale));
+      target.fillStyle = t.color;
+      target.font = cssFont(t.face, t.px * scale, t.bold);
+      target.fillText(t.text, t.x * scale, (t.y + t.ascent) * scale);
+    }
+    target.restore();
+  }
+
+  // A new ratio (another screen, the page zoomed) draws every canvas again.
+  function watchRatio() {
+    const query = matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)');
+    query.addEventListener('change', function () {
+      for (const el of els)
+        if (el && el.stSurfacePtr)
+          Module._stpole_repaint(el.stSurfacePtr);
+      watchRatio();
+    }, { once: true });
+  }
+  if (typeof matchMedia === 'function')
+    watchRatio();
+
+  function showState(id, min, max, pos) {
+    const el = els[id];
+    el.min = String(min);
+    el.max = String(max);
+    el.value = String(pos);
+  }
+
+  function labelFor(label, control) {
+    const el = els[label];
+    const target = control ? els[control] : null;
+    if (target && /^(INPUT|TEXTAREA|BUTTON)$/.test(target.tagName))
+      el.htmlFor = target.id;
+    else
+      el.removeAttribute('for');
+  }
+
+  function tabOrder(ptr, n) {
+    for (let i = 0; i < n; ++i) {
+      const el = els[HEAP32[(ptr >> 2) + i]];
+      if (el)
+        el.tabIndex = i + 1;
+    }
+  }
+
+  // The error box: stop icon, the program's title, the text as given and
+  // one OK button; Ctrl+C copies `copied`.
+  function errorBox(title, shown, copied) {
+    const before = document.activeElement;
+    const box = document.createElement('dialog');
+    box.className = 'stpole-box';
+    const head = document.createElement('div');
+    head.className = 'stpole-box-title';
+    head.id = 'stpole-box-title-' + Date.now() + '-' + Math.random().toString(36).slice(2);
+    head.textContent = title;
+    const body = document.createElement('div');
+    body.className = 'stpole-box-body';
+    const icon = document.createElement('div');
+    icon.className = 'stpole-box-icon';
+    icon.setAttribute('aria-hidden', 'true');
+    const text = document.createElement('p');
+    text.className = 'stpole-box-text';
+    text.id = head.id + '-text';
+    text.textContent = shown;
+    body.appendChild(icon);
+    body.appendChild(text);
+    const ok = document.createElement('button');
+    ok.type = 'button';
+    ok.textContent = 'OK';
+    ok.className = 'stpole-box-ok';
+    box.appendChild(head);
+    box.appendChild(body);
+    box.appendChild(ok);
+    box.setAttribute('role', 'alertdialog');
+    box.setAttribute('aria-labelledby', head.id);
+    box.setAttribute('aria-describedby', text.id);
+    box.stCopied = copied;
+    const copy = function () {
+      if (navigator.clipboard)
+        navigator.clipboard.writeText(copied).catch(function () {});
+    };
+    box.addEventListener('copy', function (e) {
+      e.clipboardData.setData('text/plain', copied);
+      e.preventDefault();
+    });
+    box.addEventListener('keydown', function (e) {
+      if ((e.ctrlKey || e.metaKey) && (e.key === 'c' || e.key === 'C' || e.key === 'Insert')) {
+        e.preventDefault();
+        copy();
+      } else if (e.key === 'Enter') {
+        e.preventDefault();
+        box.close();
+      }
+    });
+    ok.addEventListener('click', function () { box.close(); });
+    box.addEventListener('close', function () {
+      box.remove();
+      if (before && before.isConnected && before.focus)
+        before.focus({ preventScroll: true });
+      if (!openBoxes())
+        showWaitingWindows();
+    });
+    document.body.appendChild(box);
+    box.showModal();
+    ok.focus();
+  }
+
+  // The two data files: over http(s) the ones beside the page, where there
+  // are; else the blocks the page holds.
+  const files = {};
+  const DataNames = ['StPoleInstr.txt', 'StPoleNapoveda1.txt'];
+  const MaxBytes = 8 * 1024 * 1024;
+
+  // What a text block cannot hold ("</script", "<!--") carries one more
+  // backslash after its "<"; reading takes it away again.
+  function unescapeBlock(text) {
+    return text.replace(/<\\(\\*)(\/script|!--)/gi, '<$1$2');
+  }
+  function blockText(name) {
+    const block = document.getElementById(name);
+    if (!block)
+      return null;
+    let text = block.textContent;
+    if (text.startsWith('\n'))
+      text = text.slice(1);
+    if (text.endsWith('\n'))
+      text = text.slice(0, -1);
+    return unescapeBlock(text);
+  }
+  function fromBlock(name) {
+    const text = blockText(name);
+    if (text === null)
+      return;
+    // Marked as UTF-8, so the program's decoding reads it as written.
+    files[name] = new TextEncoder().encode('\uFEFF' + text);
+  }
+  async function fromServer(name) {
+    try {
+      const answer = await fetch(name, { cache: 'no-store' });
+      if (!answer.ok)
+        return false;
+      const bytes = new Uint8Array(await answer.arrayBuffer());
+      // One byte past the limit is enough to tell the file is too large.
+      files[name] = bytes.length > MaxBytes ? bytes.subarray(0, MaxBytes + 1) : bytes;
+      return true;
+    } catch (e) {
+      return false;
+    }
+  }
+  async function loadData() {
+    const served = location.protocol === 'http:' || location.protocol === 'https:';
+    for (const name of DataNames)
+      if (!(served && await fromServer(name)))
+        fromBlock(name);
+  }
+  function file(name) {
+    const bytes = files[name];
+    return bytes ? giveBytes(bytes) : 0;
+  }
+  function folder() {
+    const href = decodeURI(location.href.split(/[?#]/)[0]);
+    return href.slice(0, href.lastIndexOf('/') + 1);
+  }
+
+  async function loadFonts() {
+    if (!document.fonts)
+      return;
+    try {
+      await Promise.all([document.fonts.load('11px "StPole Tahoma"'),
+                         document.fonts.load('11px "StPole Courier"')]);
+    } catch (e) {
+      // A font that fails to load leaves the fallback faces in use.
+    }
+  }
+
+  return {
+    str: str, give: give, create: create, destroy: destroy, setBounds: setBounds,
+    setVisible: setVisible, setEnabled: setEnabled, setCaption: setCaption, setValue: setValue,
+    setLabel: setLabel, setDescription: setDescription, glyphs: glyphs, cssFont: cssFont,
+    context: context, schedulePresent: schedulePresent, cancelPresent: cancelPresent,
+    present: present, noteText: noteText, covered: covered, forgetTexts: forgetTexts,
+    showState: showState, labelFor: labelFor, tabOrder: tabOrder,
+    errorBox: errorBox, file: file, folder: folder, loadData: loadData, loadFonts: loadFonts,
+    unescapeBlock: unescapeBlock, els: els, TitleHeight: TitleHeight,
+  };
+})();
+
+Module['preRun'] = Module['preRun'] || [];
+Module['preRun'].push(function () {
+  addRunDependency('stpole-page');
+  Promise.all([StPole.loadFonts(), StPole.loadData()]).then(function () {
+    removeRunDependency('stpole-page');
+  });
+});

@@ -1,0 +1,132 @@
+// The window: a title line over a client area of the design's size. What
+// is drawn on its surface lies in a <canvas> beneath the controls; it is
+// kept only while the window is shown.
+#include "platform/web/bridge.h"
+#include "platform/web/web.h"
+
+#include "platform/form.h"
+
+namespace plat {
+
+namespace {
+
+constexpr Color FormColor = rgb(240, 240, 240);
+
+class WindowSurface : public web::SurfaceCanvas {
+public:
+    WindowSurface(int element, const Control::Impl &window)
+        : SurfaceCanvas(element), window_(window)
+    {
+    }
+
+private:
+    bool ready() override { return window_.visible; }
+    const Control::Impl &window_;
+};
+
+struct FormImpl : Control::Impl {
+    explicit FormImpl(Control *owner) : Impl(owner, FormKind), surface(element, *this) {}
+    WindowSurface surface;
+    String caption;
+    std::vector<Control *> tabOrder;
+};
+
+FormImpl *form(const Form *control)
+{
+    return static_cast<FormImpl *>(control->impl());
+}
+
+void erase(FormImpl *f)
+{
+    f->surface.reset(Size{f->bounds.width, f->bounds.height}, FormColor);
+}
+
+} // namespace
+
+Form::Form() : Container(nullptr)
+{
+    auto impl = std::make_unique<FormImpl>(this);
+    impl->visible = false;
+    attach(std::move(impl));
+}
+
+Form::~Form()
+{
+    destroyOwned();
+}
+
+Canvas &Form::canvas()
+{
+    FormImpl *f = form(this);
+    if (f->surface.raster().width() != f->bounds.width
+        || f->surface.raster().height() != f->bounds.height)
+        erase(f);
+    return f->surface;
+}
+
+int Form::outerWidth() const
+{
+    return width();
+}
+
+int Form::outerHeight() const
+{
+    return height() + web::page::titleHeight();
+}
+
+void Form::setOuterSize(int width, int height)
+{
+    setClientSize(width, height - web::page::titleHeight());
+}
+
+void Form::setClientSize(int width, int height)
+{
+    resize(width, height);
+}
+
+String Form::caption() const
+{
+    return form(this)->caption;
+}
+
+void Form::setCaption(const String &caption)
+{
+    form(this)->caption = caption;
+    web::page::setCaption(impl()->element, caption);
+}
+
+Color Form::color() const
+{
+    return FormColor;
+}
+
+void Form::setTabOrder(const std::vector<Control *> &order)
+{
+    form(this)->tabOrder = order;
+    std::vector<int> elements;
+    elements.reserve(order.size());
+    for (const Control *control : order)
+        elements.push_back(control->impl()->element);
+    web::page::tabOrder(elements.data(), static_cast<int>(elements.size()));
+}
+
+// The focus goes to the first control in tab order, as on a desktop window.
+void Form::show()
+{
+    FormImpl *f = form(this);
+    if (f->visible)
+        return;
+    setVisible(true);
+    erase(f);
+    if (!f->tabOrder.empty())
+        f->tabOrder.front()->setFocus();
+}
+
+void Form::close()
+{
+    FormImpl *f = form(this);
+    setVisible(false);
+    erase(f);
+}
+
+} // namespace plat

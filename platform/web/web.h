@@ -1,0 +1,145 @@
+#pragma once
+
+// The browser port: the component interface on a page's DOM, compiled with
+// Emscripten. Each control is one native element of the page; the lesson
+// and the core run unchanged in WebAssembly.
+//
+// What a port implements (every port has one file per control):
+// - Control::Impl: the native element behind a control, made in each
+//   control's constructor and handed to Control::attach; bounds, visibility,
+//   enabling, focus, the hint and the accessible name shown on it
+//   (control.cpp here);
+// - for each control the members the core leaves to it: Form, Button,
+//   Label, Memo, GroupBox, Image (their state lives in the native element);
+//   Edit::showText, showColor and showReadOnly, TrackBar::showState and
+//   changeFiring, and Timer::startCountdown and stopCountdown (their state
+//   and rules live in the core: platform/edit.cpp, platform/trackbar.cpp,
+//   platform/timer.cpp);
+// - the reports of what the user did, into the core: Edit::userEdited after
+//   every change of a box's text (Edit::pastedPart says what a paste
+//   keeps), TrackBar::userScrolled for every step of the bar or its end,
+//   Timer::elapsed when a countdown runs out, Button's onClick through
+//   Application::dispatch;
+// - a Canvas for the window's surface and for each picture box;
+// - a Memo whose box lays paragraphs out whole shows its text through
+//   platform/memoblocks.h: splitIntoBlocks with the box's BlockStyle, the
+//   text as set kept beside the box for lines() and Ctrl+C (uncutText);
+// - Application: the constructor and initialize(), run(), showErrorBox(),
+//   programPath().
+//
+// What a port must guarantee (the lesson relies on it):
+// - everything on one thread; a handler never runs inside another, except
+//   a track bar's change event fired by a setter, which runs before the
+//   setter returns;
+// - the error box is modal and can open before the main window is shown
+//   (a failure in the window's creation handler); timers go on ticking
+//   while it is open;
+// - run() returns when the main window closes; a tick that falls due during
+//   other work is delivered once, afterwards.
+//
+// Here: the page's script half (bridge.js) makes and drives the elements;
+// C++ reaches it through the small functions below, by element number, and
+// it reports the user's actions back through the exported stpole_* entry
+// points (events.cpp). Lines, rectangles and the text boxes of the canvases
+// are drawn by the core raster and copied to a <canvas> with putImageData,
+// the glyphs drawn with the page's own fillText in the bundled fonts. The
+// browser has no message loop to enter: run() leaves main's frame standing
+// and hands the page back to the browser. The error box is a modal <dialog>.
+// A <textarea> lays a paragraph out whole, so the memo shows its text in
+// the core's blocks.
+#include "platform/control.h"
+#include "platform/raster.h"
+#include "platform/timer.h"
+
+#include <cstdint>
+
+namespace plat {
+
+struct Control::Impl {
+    // The kinds of element the script half knows.
+    enum Kind { FormKind, ButtonKind, EditKind, LabelKind, MemoKind, GroupKind, TrackKind, ImageKind };
+    Impl(Control *owner, Kind kind);
+    virtual ~Impl();
+    Impl(const Impl &) = delete;
+    Impl &operator=(const Impl &) = delete;
+
+    Control *control;
+    // The element's number in the script half.
+    int element;
+    Rect bounds;
+    bool visible = true;
+    bool enabled = true;
+    String hint;
+    bool showHint = false;
+};
+
+struct Timer::Impl {
+    // The running interval's handle, 0 when none runs.
+    int handle = 0;
+};
+
+} // namespace plat
+
+namespace plat {
+class Memo;
+}
+
+namespace plat::web {
+
+// The user edited the memo's box: its text is what the box holds now.
+void memoEdited(Memo *memo);
+// What copying [from, to) of the memo's box gives: the text as set, without
+// the box's cuts; `exact` is false (and nothing returned) once the user has
+// edited the box, which then copies as it shows.
+String memoCopy(Memo *memo, std::size_t from, std::size_t to, bool *exact);
+
+// The element of a container, into which its children go (0: the page).
+int containerElement(const Container *parent);
+
+// A string bridge.js handed to C++ (StPole.give: its length, then its
+// UTF-16 units), read without taking it over.
+String handed(const void *p);
+
+// The font as the page's CSS names it, with the bundled faces first.
+// Measuring and glyphs go through a 2D context of the page.
+class PageText : public TextRenderer {
+public:
+    Metrics metrics(const Font &font) override;
+    int advance(const Font &font, const String &text) override;
+    void drawGlyphs(Raster &raster, Point baseline, const Font &font, const String &text) override;
+};
+PageText &pageText();
+
+// A canvas on the core raster shown in a <canvas> element: what a drawing
+// touched is copied to the page at the next animation frame.
+class SurfaceCanvas : public RasterCanvas {
+public:
+    explicit SurfaceCanvas(int element);
+    ~SurfaceCanvas() override;
+    SurfaceCanvas(const SurfaceCanvas &) = delete;
+    SurfaceCanvas &operator=(const SurfaceCanvas &) = delete;
+
+    void lineTo(int x, int y) override;
+    void rectangle(std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2) override;
+    void textOut(int x, int y, const String &text) override;
+
+    // A fresh picture of this size, filled with `fill`, shown at once.
+    void reset(Size size, Color fill);
+    // Copies what changed to the page (the animation frame's call).
+    void present();
+    // Copies the whole picture again at the next frame.
+    void repaint();
+
+protected:
+    // Whether a drawing lands now; a surface that cannot be drawn on
+    // discards it.
+    virtual bool ready() { return true; }
+
+private:
+    void touched(const Rect &area);
+    int element_;
+    Rect dirty_;
+    bool scheduled_ = false;
+};
+
+} // namespace plat::web

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# The web stage of ./test.sh: the browser build and its tests.
+#   1. the core's doctest programs built with em++ and run under node;
+#   2. the pages (packaging/web/build.sh), their sizes against the budget
+#      (600 KB, 250 KB gzip);
+#   3. the contract suite on the browser port in headless Chromium
+#      (contract.mjs plays the user for tests/contract/drivers/web.cpp);
+#   4. the end-to-end scenarios in headless Chromium through puppeteer-core
+#      (e2e.mjs, node's test runner).
+# Skips, with a note, only where a package cannot be had.
+#
+# Usage: tests/web/run.sh [BUILD_DIR]   (default build-web/)
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+build="${1:-$here/build-web}"
+source "$here/scripts/deps.sh"
+if ! stpole_install_packages "${STPOLE_WEB_PACKAGES[@]}"; then
+    echo "web: SKIPPED: the Debian packages of the browser build cannot be had here"
+    exit 0
+fi
+export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+jobs="$(nproc 2>/dev/null || echo 2)"
+
+emcmake cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSTPOLE_PORT=web \
+    >/dev/null
+mapfile -t unit < <(ctest --test-dir "$build" -N -L unit \
+    | sed -n 's/^ *Test *#[0-9]*: *\([A-Za-z0-9_]*\).*/\1/p')
+cmake --build "$build" -j "$jobs" --target "${unit[@]}" tst_contract_web
+failed=0
+ctest --test-dir "$build" -L unit --output-on-failure -j "$jobs" || failed=1
+
+"$here/packaging/web/build.sh" "$build"
+page="$build/dist/stpole.html"
+size="$(stat -c %s "$page")"
+gz="$(gzip -9 -c "$page" | wc -c)"
+if [ "$size" -gt 614400 ] || [ "$gz" -gt 256000 ]; then
+    echo "web: the single page is over its budget: $size bytes, $gz gzip"
+    failed=1
+fi
+
+cd "$here/tests/web"
+if [ ! -d node_modules/puppeteer-core ]; then
+    if ! PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund; then
+        echo "web: SKIPPED the scenarios in Chromium: puppeteer-core cannot be had from npm"
+        exit "$failed"
+    fi
+fi
+echo "web: the contract suite in Chromium"
+node contract.mjs "$build/tests/tst_contract_web.html" || failed=1
+STPOLE_WEB_DIST="$build/dist" STPOLE_DATA="$here/data" \
+    node --test --test-reporter=spec e2e.mjs || failed=1
+exit "$failed"
