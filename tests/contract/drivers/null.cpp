@@ -111,12 +111,6 @@ plat::String copiedText(plat::Memo &memo)
     return plat::null::copiedText(memo);
 }
 
-// Nothing stands between the null memo's text and its lines.
-plat::String copiedText(plat::Memo &memo)
-{
-    return shownText(memo);
-}
-
 std::vector<ErrorBoxSeen> errorBoxesDuring(const std::function<void()> &action)
 {
     plat::Application::setReporter({});
