@@ -8,14 +8,21 @@
 //   control's constructor and handed to Control::attach; bounds, visibility,
 //   enabling, focus, the hint and the accessible name shown on it
 //   (control.cpp here);
-// - for each control the members the core leaves to it: Form, Button, Edit,
-//   Label, Memo, GroupBox, Image (their state lives in the native element);
-//   TrackBar::showState and changeFiring, and Timer::startCountdown and
-//   stopCountdown (their state and rules live in the core:
-//   platform/trackbar.cpp, platform/timer.cpp);
+// - Form and Memo: the members of the public class (their state lives in
+//   the native element);
+// - for the other controls only the port half the core calls, their state
+//   and rules living in the core (platform/<control>.cpp):
+//   TrackBar::showState and changeFiring; Timer::startCountdown and
+//   stopCountdown; Edit::showText(caret), showColor and showReadOnly;
+//   Button::showCaption and GroupBox::showCaption; Label::textWidth,
+//   shownLineHeight, showLines, captionChanged and showFocusControl;
+//   Image::showDescription;
 // - the reports of what the user did, into the core: TrackBar::userScrolled
 //   for every step of the bar or its end, Timer::elapsed when a countdown
-//   runs out, Button's onClick through Application::dispatch;
+//   runs out, Button::userClicked, Edit::userEdited after every change of
+//   the box's text (Edit::pastedPart says what of a paste the box keeps),
+//   Label::relayout after a change of font or scale;
+// - hints shown with the core's timing (Control::HintDelayMs, HintShownMs);
 // - a Canvas for the window's surface and for each picture box;
 // - a Memo whose box lays paragraphs out whole shows its text through
 //   platform/memoblocks.h: splitIntoBlocks with the box's BlockStyle (what
@@ -37,10 +44,12 @@
 // - run() returns when the main window closes; a tick that falls due during
 //   other work is delivered once, afterwards.
 //
-// Here: every control keeps its state in memory; text is measured by a
-// fixed metric (TextMetric below); canvases draw on the core raster; timers
-// count only when a test moves the clock (advance); run() has no events to
-// wait for and returns at once; the error box is a list a test reads.
+// Here: what the core leaves to the port is kept in memory; text is
+// measured by a fixed metric (TextMetric below); canvases draw on the core
+// raster; timers count only when a test moves the clock (advance); run()
+// has no events to wait for and returns at once; the error box is a list a
+// test reads; a test acts as the user through click, press, drag, type and
+// paste (input.cpp), as a toolkit's input would.
 #include "platform/canvas.h"
 #include "platform/control.h"
 #include "platform/edit.h"

@@ -5,7 +5,6 @@
 #include "platform/fonts.h"
 #include "platform/label.h"
 
-
 namespace plat::win32 {
 
 namespace {
