@@ -38,7 +38,7 @@ platform_files_with() {
     local root="$1" pattern="$2" skip="${3:-^$}" file
     while IFS= read -r file; do
         sed 's://.*$::' "$root/$file" | grep -qE "$pattern" && echo "$file"
-    done < <(cd "$root" && find platform -name '*.cpp' -o -name '*.h' | grep -v iconpixels |
+    done < <(cd "$root" && find platform -name '*.cpp' -o -name '*.h' -o -name '*.js' | grep -v iconpixels |
         grep -vE "$skip" | sort)
     return 0
 }
@@ -58,9 +58,6 @@ one_place() {
 one_place_checks() {
     local root="$1"
     one_place "$root" "the hint timings (500 ms, 2500 ms)" '\b(500|2500)\b'
-    # The Qt memo starts at the classic height until it has measured its
-    # font; that memo's layout moves to the core in its own change.
-    one_place "$root" "the classic 13-pixel line height" '[Ll]ine[Hh]eight\w* *= *13\b' \
-        '^platform/qt/memo\.cpp$'
+    one_place "$root" "the classic 13-pixel line height" '[Ll]ine[Hh]eight\w* *= *13\b'
     one_place "$root" "the track bar's clamping" 'clamp\([^)]*[Pp]osition'
 }

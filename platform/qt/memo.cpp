@@ -4,6 +4,7 @@
 #include "platform/qt/control.h"
 #include "platform/qt/convert.h"
 #include "platform/qt/fonts.h"
+#include "platform/fonts.h"
 #include "platform/memoblocks.h"
 #include "platform/textfile.h"
 
@@ -85,7 +86,8 @@ private:
             emit const_cast<LineLayout *>(this)->documentSizeChanged(documentSize());
     }
 
-    int lineHeight_ = 13;
+    // Until the memo has measured its font: the window font's classic line.
+    int lineHeight_ = plat::lineHeight(plat::windowFont().pixelSize, 0);
     const QWidget *view_ = nullptr;
 };
 

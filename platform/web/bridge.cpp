@@ -20,10 +20,11 @@ EM_JS(void, st_visible, (int id, int on), { StPole.setVisible(id, !!on); });
 EM_JS(void, st_enabled, (int id, int on), { StPole.setEnabled(id, !!on); });
 EM_JS(void, st_focus, (int id), { StPole.els[id].focus({ preventScroll: true }); });
 EM_JS(int, st_focused, (int id), { return document.activeElement === StPole.els[id] ? 1 : 0; });
-EM_JS(void, st_hint, (int id, const char16_t *p, int n, int on), {
+EM_JS(void, st_hint, (int id, const char16_t *p, int n, int on, int delay, int shown), {
     const el = StPole.els[id];
     el.stHint = StPole.str(p, n);
     el.stHintOn = !!on;
+    StPole.hintTiming(delay, shown);
 });
 EM_JS(void, st_label, (int id, const char16_t *p, int n), { StPole.setLabel(id, StPole.str(p, n)); });
 EM_JS(void, st_name, (int id, const char16_t *p, int n), {
@@ -150,7 +151,7 @@ bool focused(int element)
 
 void setHint(int element, const String &text, bool on)
 {
-    st_hint(element, text.data(), length(text), on);
+    st_hint(element, text.data(), length(text), on, Control::HintDelayMs, Control::HintShownMs);
 }
 
 void setLabel(int element, const String &name)

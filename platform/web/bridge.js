@@ -9,9 +9,9 @@ var StPole = (function () {
   const els = [null];
   // The window's title line above its client area.
   const TitleHeight = 22;
-  // The desktop's hint timing: shown after a rest of 500 ms, for 2500 ms.
-  const HintDelay = 500;
-  const HintShown = 2500;
+  // The hint timing is the core's, handed over with each hint.
+  let HintDelay = 0;
+  let HintShown = 0;
   const faces = {
     'Tahoma': '"StPole Tahoma", Tahoma, sans-serif',
     'Courier New': '"StPole Courier", "Courier New", monospace',
@@ -634,8 +634,13 @@ var StPole = (function () {
     }
   }
 
+  function hintTiming(delay, shown) {
+    HintDelay = delay;
+    HintShown = shown;
+  }
+
   return {
-    str: str, give: give, create: create, destroy: destroy, setBounds: setBounds,
+    hintTiming: hintTiming, str: str, give: give, create: create, destroy: destroy, setBounds: setBounds,
     setVisible: setVisible, setEnabled: setEnabled, setCaption: setCaption, setValue: setValue,
     setLabel: setLabel, setDescription: setDescription, glyphs: glyphs, cssFont: cssFont,
     context: context, schedulePresent: schedulePresent, cancelPresent: cancelPresent,
