@@ -48,5 +48,5 @@ fi
 echo "web: the contract suite in Chromium"
 node contract.mjs "$build/tests/tst_contract_web.html" || failed=1
 STPOLE_WEB_DIST="$build/dist" STPOLE_DATA="$here/data" \
-    node --test --test-reporter=spec e2e.mjs || failed=1
+    node --test e2e.mjs || failed=1
 exit "$failed"
