@@ -26,9 +26,8 @@ FormImpl *form(const Form *control)
 
 Form::Form() : Container(nullptr)
 {
-    auto impl = std::make_unique<FormImpl>(this);
-    impl->visible = false;
-    attach(std::move(impl));
+    visibilityReported(false);
+    attach(std::make_unique<FormImpl>(this));
 }
 
 Form::~Form()
@@ -39,7 +38,7 @@ Form::~Form()
 Canvas &Form::canvas()
 {
     FormImpl *f = form(this);
-    f->canvas.ensureSize(Size{f->bounds.width, f->bounds.height});
+    f->canvas.ensureSize(Size{width(), height()});
     return f->canvas;
 }
 
@@ -87,14 +86,14 @@ void Form::setTabOrder(const std::vector<Control *> &order)
 void Form::show()
 {
     FormImpl *f = form(this);
-    if (!f->visible && !f->tabOrder.empty() && !null::focusedControl())
+    if (!visible() && !f->tabOrder.empty() && !null::focusedControl())
         f->tabOrder.front()->setFocus();
-    f->visible = true;
+    visibilityReported(true);
 }
 
 void Form::close()
 {
-    form(this)->visible = false;
+    visibilityReported(false);
 }
 
 } // namespace plat

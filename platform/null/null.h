@@ -5,9 +5,12 @@
 //
 // What a port implements (every port has one file per control):
 // - Control::Impl: the native element behind a control, made in each
-//   control's constructor and handed to Control::attach; bounds, visibility,
-//   enabling, focus, the hint and the accessible name shown on it
-//   (control.cpp here);
+//   control's constructor and handed to Control::attach; the focus, and the
+//   place, visibility, enabling, hint and accessible name the core keeps
+//   (platform/control.cpp) shown on it: Control::showName, showBounds,
+//   showVisible, showEnabled, showAccessibleName, showHintState, and the
+//   window system's own changes reported back (boundsReported,
+//   visibilityReported) (control.cpp here);
 // - Form and Memo: the members of the public class (their state lives in
 //   the native element);
 // - for the other controls only the port half the core calls, their state
@@ -72,12 +75,6 @@ struct Control::Impl {
     Impl &operator=(const Impl &) = delete;
 
     Control *control;
-    Rect bounds;
-    bool visible = true;
-    bool enabled = true;
-    String hint;
-    bool showHint = false;
-    String accessibleName;
 };
 
 struct Timer::Impl {

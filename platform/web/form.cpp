@@ -20,7 +20,7 @@ public:
     }
 
 private:
-    bool ready() override { return window_.visible; }
+    bool ready() override { return window_.control->visible(); }
     const Control::Impl &window_;
 };
 
@@ -38,16 +38,15 @@ FormImpl *form(const Form *control)
 
 void erase(FormImpl *f)
 {
-    f->surface.reset(Size{f->bounds.width, f->bounds.height}, FormColor);
+    f->surface.reset(Size{f->control->width(), f->control->height()}, FormColor);
 }
 
 } // namespace
 
 Form::Form() : Container(nullptr)
 {
-    auto impl = std::make_unique<FormImpl>(this);
-    impl->visible = false;
-    attach(std::move(impl));
+    visibilityReported(false);
+    attach(std::make_unique<FormImpl>(this));
 }
 
 Form::~Form()
@@ -58,8 +57,7 @@ Form::~Form()
 Canvas &Form::canvas()
 {
     FormImpl *f = form(this);
-    if (f->surface.raster().width() != f->bounds.width
-        || f->surface.raster().height() != f->bounds.height)
+    if (f->surface.raster().width() != width() || f->surface.raster().height() != height())
         erase(f);
     return f->surface;
 }
@@ -114,7 +112,7 @@ void Form::setTabOrder(const std::vector<Control *> &order)
 void Form::show()
 {
     FormImpl *f = form(this);
-    if (f->visible)
+    if (visible())
         return;
     setVisible(true);
     erase(f);

@@ -32,7 +32,10 @@ protected:
         return GetDC(window);
     }
     void done(HDC dc, const RECT &) override { ReleaseDC(form_->hwnd, dc); }
-    Size surfaceSize() const override { return Size{form_->bounds.width, form_->bounds.height}; }
+    Size surfaceSize() const override
+    {
+        return Size{form_->control->width(), form_->control->height()};
+    }
 
 private:
     Control::Impl *form_;
@@ -51,7 +54,7 @@ struct FormImpl : Control::Impl {
     bool shown = false;
     HWND lastFocus = nullptr;
 
-    void applyBounds() override { setClientSize(bounds.width, bounds.height); }
+    void applyBounds() override { setClientSize(control->width(), control->height()); }
 
     void setClientSize(int width, int height)
     {
@@ -78,8 +81,9 @@ struct FormImpl : Control::Impl {
     {
         RECT client;
         GetClientRect(hwnd, &client);
-        bounds.width = unscaled(client.right);
-        bounds.height = unscaled(client.bottom);
+        const Rect &b = control->bounds();
+        control->boundsReported(
+            Rect{b.left, b.top, unscaled(client.right), unscaled(client.bottom)});
     }
 
     // A new scale: new fonts, every control placed again, the window at
@@ -108,7 +112,7 @@ struct FormImpl : Control::Impl {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(hwnd, &ps);
         for (Control::Impl *child : children)
-            if (!child->hwnd && child->visible)
+            if (!child->hwnd && child->control->visible())
                 child->paint(dc, scale());
         EndPaint(hwnd, &ps);
     }
@@ -331,7 +335,7 @@ Form::Form() : Container(nullptr)
         setScale(dpiOf(impl->hwnd) / 96.0);
     }
     impl->clientChanged();
-    impl->visible = false;
+    visibilityReported(false);
     attach(std::move(impl));
 }
 
@@ -404,7 +408,7 @@ void Form::show()
     // The first showing follows how the program was started (maximised,
     // minimised or normal); the focus goes to the first control in tab order.
     ShowWindow(form->hwnd, form->shown ? SW_SHOW : SW_SHOWDEFAULT);
-    form->visible = true;
+    visibilityReported(true);
     if (!form->shown) {
         form->shown = true;
         const std::vector<HWND> chain = tabChain(form);

@@ -135,7 +135,7 @@ plat::Size measure(const plat::Font &font, const plat::String &text)
 
 plat::String accessibleName(plat::Control &control)
 {
-    return control.impl()->accessibleName;
+    return control.accessibleName();
 }
 
 int windowTextWidth(const plat::String &text)

@@ -455,7 +455,7 @@ plat::Size measure(const plat::Font &font, const plat::String &text)
 // The name the port hands the system once the window is on screen.
 plat::String accessibleName(plat::Control &control)
 {
-    return control.impl()->accessibleName;
+    return control.accessibleName();
 }
 
 int windowTextWidth(const plat::String &text)
