@@ -126,7 +126,7 @@ HINSTANCE instance()
     return GetModuleHandleW(nullptr);
 }
 
-void showAccessibleName(Control::Impl *impl)
+void applyAccessibleName(Control::Impl *impl)
 {
     applyName(impl);
 }

@@ -355,14 +355,12 @@ void Control::setFocus()
 
 void Control::showAccessibleName()
 {
-    win32::showAccessibleName(impl_.get());
+    applyAccessibleName(impl_.get());
 }
 
 void Control::showHintState()
 {
     updateHint(impl_.get());
 }
-
-Container::~Container() = default;
 
 } // namespace plat

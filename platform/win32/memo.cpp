@@ -379,7 +379,7 @@ void Memo::setVerticalScrollBar(bool on)
     EnableWindow(window, memo->control->enabled());
     ShowWindow(window, memo->control->visible() ? SW_SHOWNA : SW_HIDE);
     updateHint(memo);
-    showAccessibleName(memo);
+    applyAccessibleName(memo);
 }
 
 } // namespace plat

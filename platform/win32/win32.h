@@ -126,7 +126,7 @@ Control::Impl *boundImpl(HWND window);
 // of the program's windows (WM_GETOBJECT: accessibilityWanted), so that
 // starting COM costs nothing at start-up and nothing without a screen
 // reader.
-void showAccessibleName(Control::Impl *impl);
+void applyAccessibleName(Control::Impl *impl);
 void accessibilityWanted();
 // Starts COM and the system's accessibility services once; later calls do
 // nothing.
