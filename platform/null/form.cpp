@@ -13,8 +13,6 @@ namespace {
 struct FormImpl : Control::Impl {
     using Impl::Impl;
     null::MemoryCanvas canvas;
-    String caption;
-    std::vector<Control *> tabOrder;
 };
 
 FormImpl *form(const Form *control)
@@ -62,36 +60,21 @@ void Form::setClientSize(int width, int height)
     resize(width, height);
 }
 
-String Form::caption() const
-{
-    return form(this)->caption;
-}
-
-void Form::setCaption(const String &caption)
-{
-    form(this)->caption = caption;
-}
+void Form::showCaption() {}
 
 Color Form::color() const
 {
     return rgb(240, 240, 240);
 }
 
-void Form::setTabOrder(const std::vector<Control *> &order)
-{
-    form(this)->tabOrder = order;
-}
+void Form::showTabOrder() {}
 
-// The focus goes to the first control in tab order, as on a real window.
-void Form::show()
+void Form::showWindow(bool)
 {
-    FormImpl *f = form(this);
-    if (!visible() && !f->tabOrder.empty() && !null::focusedControl())
-        f->tabOrder.front()->setFocus();
     visibilityReported(true);
 }
 
-void Form::close()
+void Form::closeWindow()
 {
     visibilityReported(false);
 }
@@ -108,7 +91,7 @@ void moveFocus(bool forward)
     Control *top = at;
     while (top->parent())
         top = top->parent();
-    const std::vector<Control *> &order = form(static_cast<Form *>(top))->tabOrder;
+    const std::vector<Control *> &order = static_cast<Form *>(top)->tabOrder();
     const auto found = std::find(order.begin(), order.end(), at);
     if (found == order.end())
         return;

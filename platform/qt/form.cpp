@@ -166,14 +166,9 @@ void Form::setClientSize(int width, int height)
     qt::widget(this)->setClientSize(width, height);
 }
 
-String Form::caption() const
+void Form::showCaption()
 {
-    return qt::fromQ(qt::widget(this)->windowTitle());
-}
-
-void Form::setCaption(const String &caption)
-{
-    qt::widget(this)->setWindowTitle(qt::toQ(caption));
+    qt::widget(this)->setWindowTitle(qt::toQ(caption_));
 }
 
 Color Form::color() const
@@ -181,18 +176,18 @@ Color Form::color() const
     return qt::fromQ(qt::widget(this)->color());
 }
 
-void Form::setTabOrder(const std::vector<Control *> &order)
+void Form::showTabOrder()
 {
-    for (std::size_t n = 1; n < order.size(); ++n)
-        QWidget::setTabOrder(qt::widget(order[n - 1]), qt::widget(order[n]));
+    for (std::size_t n = 1; n < tabOrder_.size(); ++n)
+        QWidget::setTabOrder(qt::widget(tabOrder_[n - 1]), qt::widget(tabOrder_[n]));
 }
 
-void Form::show()
+void Form::showWindow(bool)
 {
     qt::widget(this)->show();
 }
 
-void Form::close()
+void Form::closeWindow()
 {
     qt::widget(this)->close();
 }

@@ -27,8 +27,6 @@ private:
 struct FormImpl : Control::Impl {
     explicit FormImpl(Control *owner) : Impl(owner, FormKind), surface(element, *this) {}
     WindowSurface surface;
-    String caption;
-    std::vector<Control *> tabOrder;
 };
 
 FormImpl *form(const Form *control)
@@ -82,15 +80,9 @@ void Form::setClientSize(int width, int height)
     resize(width, height);
 }
 
-String Form::caption() const
+void Form::showCaption()
 {
-    return form(this)->caption;
-}
-
-void Form::setCaption(const String &caption)
-{
-    form(this)->caption = caption;
-    web::page::setCaption(impl()->element, caption);
+    web::page::setCaption(impl()->element, caption_);
 }
 
 Color Form::color() const
@@ -98,33 +90,27 @@ Color Form::color() const
     return FormColor;
 }
 
-void Form::setTabOrder(const std::vector<Control *> &order)
+void Form::showTabOrder()
 {
-    form(this)->tabOrder = order;
     std::vector<int> elements;
-    elements.reserve(order.size());
-    for (const Control *control : order)
+    elements.reserve(tabOrder_.size());
+    for (const Control *control : tabOrder_)
         elements.push_back(control->impl()->element);
     web::page::tabOrder(elements.data(), static_cast<int>(elements.size()));
 }
 
-// The focus goes to the first control in tab order, as on a desktop window.
-void Form::show()
+void Form::showWindow(bool)
 {
-    FormImpl *f = form(this);
     if (visible())
         return;
     setVisible(true);
-    erase(f);
-    if (!f->tabOrder.empty())
-        f->tabOrder.front()->setFocus();
+    erase(form(this));
 }
 
-void Form::close()
+void Form::closeWindow()
 {
-    FormImpl *f = form(this);
     setVisible(false);
-    erase(f);
+    erase(form(this));
 }
 
 } // namespace plat
