@@ -76,6 +76,11 @@ void press(plat::Control &control, Key key)
     plat::null::press(control, nullKey(key));
 }
 
+void hold(plat::Control &control, Key key, int repeats)
+{
+    plat::null::hold(control, nullKey(key), repeats);
+}
+
 void type(plat::Edit &edit, const plat::String &text)
 {
     plat::null::type(edit, text);
