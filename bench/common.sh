@@ -93,3 +93,22 @@ bench_load() {
 bench_ratio() {
     awk -v a="$1" -v b="$2" 'BEGIN { if (b == 0) print "n/a"; else printf "%.3f\n", a / b }'
 }
+
+# The Windows build's benchmarks under Wine: a scratch folder ($work,
+# removed at exit), bench/waitmapped built into it, a private Wine prefix
+# and an Xvfb of their own ($DISPLAY).
+bench_wine_start() {
+    work="$(mktemp -d)"
+    # shellcheck source=../tests/windows/wine.sh
+    source "$bench_root/tests/windows/wine.sh"
+    trap bench_wine_cleanup EXIT
+    g++ -O2 -o "$work/waitmapped" "$bench_root/bench/waitmapped.cpp" -lX11
+    stpole_wine_setup "$work/wine"
+    bench_start_xvfb
+    export DISPLAY="$bench_display"
+}
+bench_wine_cleanup() {
+    stpole_wine_end
+    bench_stop_xvfbs
+    rm -rf "$work"
+}

@@ -33,19 +33,7 @@ if [ -n "${OTHER_EXE:-}" ]; then
     builds+=(other)
 fi
 
-work="$(mktemp -d)"
-source "$root/tests/windows/wine.sh"
-cleanup() {
-    stpole_wine_end
-    bench_stop_xvfbs
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-g++ -O2 -o "$work/waitmapped" "$root/bench/waitmapped.cpp" -lX11
-stpole_wine_setup "$work/wine"
-bench_start_xvfb
-export DISPLAY="$bench_display"
+bench_wine_start
 wineserver -p
 
 title="Statické pole proměnných"

@@ -41,20 +41,7 @@ stpole_exe="$build/dist/stpole.exe"
 empty_exe="$build/bench/win32/emptywindow.exe"
 floor_exe="$build/bench/win32/floorwindow.exe"
 
-work="$(mktemp -d)"
-source "$root/tests/windows/wine.sh"
-cleanup() {
-    stpole_wine_end
-    bench_stop_xvfbs
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-g++ -O2 -o "$work/waitmapped" "$root/bench/waitmapped.cpp" -lX11
-stpole_wine_setup "$work/wine"
-
-bench_start_xvfb
-export DISPLAY="$bench_display"
+bench_wine_start
 
 mkdir "$work/run"
 cp "$root/data/StPoleInstr.txt" "$root/data/StPoleNapoveda1.txt" "$work/run/"
