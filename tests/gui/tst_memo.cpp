@@ -14,7 +14,7 @@
 
 using namespace Qt::StringLiterals;
 
-class TestPlatform : public QObject {
+class TestMemo : public QObject {
     Q_OBJECT
 private slots:
     // These tests build controls without the fixture; the window font and
@@ -43,7 +43,7 @@ QString repeatTo(const QString &piece, qsizetype size)
 // Texts of every shape up to the size of the largest data file: shown at
 // once (the memo is not blank), and Ctrl+A Ctrl+C copies exactly the text,
 // also a part of it chosen across the memo's own block cuts.
-void TestPlatform::memoShowsAndCopiesExactly_data()
+void TestMemo::memoShowsAndCopiesExactly_data()
 {
     const qsizetype limit = qsizetype(plat::MaxTextFileSize);
     QTest::addColumn<QString>("text");
@@ -63,7 +63,7 @@ void TestPlatform::memoShowsAndCopiesExactly_data()
     QTest::newRow("a mix") << mix;
 }
 
-void TestPlatform::memoShowsAndCopiesExactly()
+void TestMemo::memoShowsAndCopiesExactly()
 {
     QFETCH(QString, text);
     QWidget form;
@@ -118,7 +118,7 @@ void TestPlatform::memoShowsAndCopiesExactly()
     QCOMPARE(memo.textCursor().position(), documentEnd);
 }
 
-void TestPlatform::memoShowLinesKeepsWhatIsThere_data()
+void TestMemo::memoShowLinesKeepsWhatIsThere_data()
 {
     QTest::addColumn<QString>("before"); // lines split at "|"
     QTest::addColumn<QString>("after");
@@ -155,7 +155,7 @@ void TestPlatform::memoShowLinesKeepsWhatIsThere_data()
         << false;
 }
 
-void TestPlatform::memoShowLinesKeepsWhatIsThere()
+void TestMemo::memoShowLinesKeepsWhatIsThere()
 {
     QFETCH(QString, before);
     QFETCH(QString, after);
@@ -206,5 +206,5 @@ void TestPlatform::memoShowLinesKeepsWhatIsThere()
     QCOMPARE(QApplication::clipboard()->text(), wanted.join(QLatin1Char('\n')));
 }
 
-QTEST_MAIN(TestPlatform)
-#include "tst_platform.moc"
+QTEST_MAIN(TestMemo)
+#include "tst_memo.moc"
