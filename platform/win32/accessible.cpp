@@ -207,9 +207,7 @@ public:
         if (impl->hwnd) {
             GetWindowRect(impl->hwnd, &r);
         } else {
-            r = {scaled(impl->control->bounds().left), scaled(impl->control->bounds().top),
-                 scaled(impl->control->bounds().left + impl->control->bounds().width),
-                 scaled(impl->control->bounds().top + impl->control->bounds().height)};
+            r = scaledRect(impl->control->bounds());
             MapWindowPoints(form_->hwnd, nullptr, reinterpret_cast<POINT *>(&r), 2);
         }
         *left = r.left;
@@ -271,9 +269,7 @@ public:
         }
         for (std::size_t n = list.size(); n-- > 0;) {
             Control::Impl *impl = list[n];
-            const RECT r{scaled(impl->control->bounds().left), scaled(impl->control->bounds().top),
-                         scaled(impl->control->bounds().left + impl->control->bounds().width),
-                         scaled(impl->control->bounds().top + impl->control->bounds().height)};
+            const RECT r = scaledRect(impl->control->bounds());
             if (!impl->hwnd && PtInRect(&r, p))
                 return element(impl, LONG(n + 1), at);
         }
@@ -357,17 +353,14 @@ private:
         return result;
     }
 
-    // A number property (role, state) asked through `ask`: the surface's
-    // from the system's object, a windowed control's from its own object, a
-    // painted one's from `painted`.
-    template <typename Painted>
-    HRESULT number(VARIANT child, VARIANT *out,
-                   HRESULT (STDMETHODCALLTYPE IAccessible::*ask)(VARIANT, VARIANT *),
-                   Painted painted)
+    // A property asked through `ask`: the surface's from the system's
+    // object, a windowed control's from its own object, a painted one's
+    // written by `painted`.
+    template <typename Out, typename Painted>
+    HRESULT property(VARIANT child, Out *out,
+                     HRESULT (STDMETHODCALLTYPE IAccessible::*ask)(VARIANT, Out *),
+                     Painted painted)
     {
-        if (!out)
-            return E_POINTER;
-        VariantInit(out);
         Control::Impl *impl = nullptr;
         const HRESULT found = lookUp(child, impl);
         if (found != S_OK)
@@ -378,9 +371,23 @@ private:
             return ofWindow(impl, [out, ask](IAccessible *object) {
                 return (object->*ask)(childVariant(CHILDID_SELF), out);
             });
-        out->vt = VT_I4;
-        out->lVal = painted(impl);
-        return S_OK;
+        return painted(impl, out);
+    }
+
+    // A number property (role, state), as property() asks it.
+    template <typename Painted>
+    HRESULT number(VARIANT child, VARIANT *out,
+                   HRESULT (STDMETHODCALLTYPE IAccessible::*ask)(VARIANT, VARIANT *),
+                   Painted painted)
+    {
+        if (!out)
+            return E_POINTER;
+        VariantInit(out);
+        return property(child, out, ask, [&painted](Control::Impl *impl, VARIANT *to) {
+            to->vt = VT_I4;
+            to->lVal = painted(impl);
+            return S_OK;
+        });
     }
 
     static String paintedName(Control::Impl *impl)
@@ -399,22 +406,14 @@ private:
         if (!out)
             return E_POINTER;
         *out = nullptr;
-        Control::Impl *impl = nullptr;
-        const HRESULT found = lookUp(child, impl);
-        if (found != S_OK)
-            return found;
-        if (!impl)
-            return (standard_->*ask)(child, out);
-        if (impl->hwnd)
-            return ofWindow(impl, [out, ask](IAccessible *object) {
-                return (object->*ask)(childVariant(CHILDID_SELF), out);
-            });
-        const String value = painted(impl);
-        if (value.empty())
-            return S_FALSE;
-        const std::wstring w = wide(value);
-        *out = SysAllocStringLen(w.data(), UINT(w.size()));
-        return *out ? S_OK : E_OUTOFMEMORY;
+        return property(child, out, ask, [&painted](Control::Impl *impl, BSTR *to) {
+            const String value = painted(impl);
+            if (value.empty())
+                return S_FALSE;
+            const std::wstring w = wide(value);
+            *to = SysAllocStringLen(w.data(), UINT(w.size()));
+            return *to ? S_OK : E_OUTOFMEMORY;
+        });
     }
 
     HRESULT nothing(VARIANT child, BSTR *out) const

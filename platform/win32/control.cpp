@@ -65,8 +65,7 @@ TTTOOLINFOW toolInfo(Control::Impl *impl, std::wstring *text)
     } else {
         info.hwnd = hostWindow(impl);
         info.uId = reinterpret_cast<UINT_PTR>(impl);
-        const Rect &b = impl->control->bounds();
-        info.rect = RECT{scaled(b.left), scaled(b.top), scaled(b.right()), scaled(b.bottom())};
+        info.rect = scaledRect(impl->control->bounds());
     }
     info.hinst = instance();
     info.lpszText = text ? text->data() : nullptr;
@@ -110,6 +109,12 @@ void setScale(double value)
 int scaled(int logical)
 {
     return static_cast<int>(std::lround(logical * currentScale));
+}
+
+RECT scaledRect(const Rect &logical)
+{
+    return RECT{scaled(logical.left), scaled(logical.top), scaled(logical.right()),
+                scaled(logical.bottom())};
 }
 
 int unscaled(int pixels)
@@ -289,8 +294,7 @@ void Control::Impl::invalidateArea(const Rect &bounds)
     HWND host = parent && parent->impl() ? parent->impl()->childParent() : nullptr;
     if (!host)
         return;
-    RECT area{scaled(bounds.left), scaled(bounds.top), scaled(bounds.right()),
-              scaled(bounds.bottom())};
+    RECT area = scaledRect(bounds);
     InvalidateRect(host, &area, TRUE);
 }
 

@@ -99,6 +99,8 @@ double scale();
 void setScale(double value);
 int scaled(int logical);
 int unscaled(int pixels);
+// A place in logical pixels at the current scale.
+RECT scaledRect(const Rect &logical);
 
 // The window font at the current scale (Tahoma, 8 point).
 HFONT windowFont();
