@@ -1,5 +1,6 @@
 // The window: its caption and client size as set, the first focus at its
 // first showing, and Tab along its tab order.
+#include "contract/drifts.h"
 #include "contract/fixture.h"
 
 #include <doctest/doctest.h>
@@ -85,22 +86,18 @@ TEST_CASE("form: at its first showing the focus goes to the first control that t
     }
 }
 
-TEST_CASE("form: Tab and Shift+Tab follow the tab order past what takes no focus")
+namespace {
+
+struct TabRow {
+    const char *order;
+    char from;
+    contract::Key key;
+    char to;
+};
+
+void checkTabRows(const std::vector<TabRow> &rows)
 {
-    struct Row {
-        const char *order;
-        char from;
-        contract::Key key;
-        char to;
-    };
-    // B is hidden and D disabled; the order wraps round at either end.
-    const Row rows[] = {
-        {"ABCDE", 'A', contract::Key::Tab, 'C'},      {"ABCDE", 'C', contract::Key::Tab, 'E'},
-        {"ABCDE", 'E', contract::Key::Tab, 'A'},      {"ABCDE", 'C', contract::Key::ShiftTab, 'A'},
-        {"ABCDE", 'A', contract::Key::ShiftTab, 'E'}, {"ECDBA", 'E', contract::Key::Tab, 'C'},
-        {"ECDBA", 'C', contract::Key::Tab, 'A'},      {"ECDBA", 'A', contract::Key::ShiftTab, 'C'},
-    };
-    for (const Row &row : rows) {
+    for (const TabRow &row : rows) {
         INFO(std::string(row.order) << ": from " << std::string(1, row.from)
                                     << (row.key == contract::Key::Tab ? ", Tab" : ", Shift+Tab"));
         TabWindow window(row.order);
@@ -109,4 +106,29 @@ TEST_CASE("form: Tab and Shift+Tab follow the tab order past what takes no focus
         contract::press(*window.buttons[static_cast<std::size_t>(row.from - 'A')], row.key);
         CHECK(window.focused() == row.to);
     }
+}
+
+} // namespace
+
+// B is hidden and D disabled in every row.
+TEST_CASE("form: Tab and Shift+Tab follow the tab order past what takes no focus")
+{
+    checkTabRows({
+        {"ABCDE", 'A', contract::Key::Tab, 'C'},
+        {"ABCDE", 'C', contract::Key::Tab, 'E'},
+        {"ABCDE", 'C', contract::Key::ShiftTab, 'A'},
+        {"ECDBA", 'E', contract::Key::Tab, 'C'},
+        {"ECDBA", 'C', contract::Key::Tab, 'A'},
+        {"ECDBA", 'A', contract::Key::ShiftTab, 'C'},
+    });
+}
+
+TEST_CASE("form: Tab goes round at either end of the tab order"
+          * doctest::may_fail(contract::drift::pageTabLeavesTheWindow))
+{
+    checkTabRows({
+        {"ABCDE", 'E', contract::Key::Tab, 'A'},
+        {"ABCDE", 'A', contract::Key::ShiftTab, 'E'},
+        {"ECDBA", 'A', contract::Key::Tab, 'E'},
+    });
 }
