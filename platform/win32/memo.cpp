@@ -376,10 +376,10 @@ void Memo::setVerticalScrollBar(bool on)
         SetWindowTextW(window, wide(boxText).c_str());
         memo->updating = false;
     }
-    EnableWindow(window, memo->enabled);
-    ShowWindow(window, memo->visible ? SW_SHOWNA : SW_HIDE);
+    EnableWindow(window, memo->control->enabled());
+    ShowWindow(window, memo->control->visible() ? SW_SHOWNA : SW_HIDE);
     updateHint(memo);
-    accessibleName(memo, memo->accessibleName);
+    applyAccessibleName(memo);
 }
 
 } // namespace plat
