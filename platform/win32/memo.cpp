@@ -30,14 +30,14 @@ constexpr UINT_PTR FillTimer = 0x5354;
 // box some 12 ms). Between steps the thread waits for the timer's period,
 // which lets Wine handle the window's own events: with a timer always due
 // it would not map the window until the box was full.
-constexpr std::size_t FirstPart = 16384;
+constexpr std::size_t FirstPart = 8192;
 constexpr std::size_t StepPart = 2048;
 constexpr double StepMilliseconds = 25;
 constexpr UINT StepPeriod = USER_TIMER_MINIMUM;
 // How far past the last line in view the box holds the text: some pages,
 // so scrolling seldom meets the end of what is in before the timer has
 // added more.
-constexpr std::size_t Ahead = 8192;
+constexpr std::size_t Ahead = 4096;
 
 // A block of 512 characters costs Wine's box about twice what a short line
 // does per character, and a cut line still reads well on screen.
