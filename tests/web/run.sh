@@ -19,7 +19,7 @@ case "${1:-}" in
     --build) part="build"; shift ;;
     --test) part="test"; shift ;;
 esac
-build="${1:-$here/build-web}"
+build="$(realpath -m "${1:-$here/build-web}")"
 source "$here/scripts/deps.sh"
 if ! stpole_install_packages "${STPOLE_WEB_PACKAGES[@]}"; then
     echo "web: SKIPPED: the Debian packages of the browser build cannot be had here"
