@@ -595,28 +595,51 @@ var StPole = (function () {
     // Marked as UTF-8, so the program's decoding reads it as written.
     files[name] = new TextEncoder().encode('\uFEFF' + text);
   }
+  // What a fetch that did not bring a file says about it: only a file that
+  // is not there (404) leaves the page its own text; a refusal or a failure
+  // is told as the desktop tells a file it cannot read.
+  const Refused = 1, Unreadable = 2;
+  const failures = {};
   async function fromServer(name) {
+    let answer;
     try {
-      const answer = await fetch(name, { cache: 'no-store' });
-      if (!answer.ok)
-        return false;
+      answer = await fetch(name, { cache: 'no-store' });
+    } catch (e) {
+      failures[name] = Unreadable;
+      return;
+    }
+    if (answer.status === 404) {
+      fromBlock(name);
+      return;
+    }
+    if (!answer.ok) {
+      failures[name] = answer.status === 401 || answer.status === 403 ? Refused : Unreadable;
+      return;
+    }
+    try {
       const bytes = new Uint8Array(await answer.arrayBuffer());
       // One byte past the limit is enough to tell the file is too large.
       files[name] = bytes.length > MaxBytes ? bytes.subarray(0, MaxBytes + 1) : bytes;
-      return true;
     } catch (e) {
-      return false;
+      failures[name] = Unreadable;
     }
   }
   async function loadData() {
     const served = location.protocol === 'http:' || location.protocol === 'https:';
-    for (const name of DataNames)
-      if (!(served && await fromServer(name)))
+    for (const name of DataNames) {
+      if (served)
+        await fromServer(name);
+      else
         fromBlock(name);
+    }
   }
   function file(name) {
     const bytes = files[name];
     return bytes ? giveBytes(bytes) : 0;
+  }
+  // 0 for a file that is not there, else Refused or Unreadable.
+  function fileFailure(name) {
+    return failures[name] || 0;
   }
   function folder() {
     const href = decodeURI(location.href.split(/[?#]/)[0]);
@@ -646,7 +669,7 @@ var StPole = (function () {
     context: context, schedulePresent: schedulePresent, cancelPresent: cancelPresent,
     present: present, noteText: noteText, covered: covered, forgetTexts: forgetTexts,
     showState: showState, labelFor: labelFor, tabOrder: tabOrder,
-    errorBox: errorBox, file: file, folder: folder, loadData: loadData, loadFonts: loadFonts,
+    errorBox: errorBox, file: file, fileFailure: fileFailure, folder: folder, loadData: loadData, loadFonts: loadFonts,
     unescapeBlock: unescapeBlock, els: els, TitleHeight: TitleHeight,
   };
 })();

@@ -119,12 +119,26 @@ after(async () => {
 
 // Opens a page and waits until the program has set the window up (or shown
 // its error box first).
-async function open(url, { dpr = 1, offline = false } = {}) {
+// `answer`, when given, answers the page's requests for the named files
+// the way a failing server or network would.
+async function open(url, { dpr = 1, offline = false, answer = {} } = {}) {
   const { context, page } = await clipboardPage(browser, { dpr });
   page.errors = [];
   page.on('pageerror', (e) => page.errors.push(e.message));
   if (offline)
     await page.setOfflineMode(true);
+  if (Object.keys(answer).length > 0) {
+    await page.setRequestInterception(true);
+    page.on('request', (request) => {
+      const how = answer[path.basename(new URL(request.url()).pathname)];
+      if (how === 'network')
+        request.abort('failed');
+      else if (how)
+        request.respond({ status: how, contentType: 'text/plain', body: 'Refused' });
+      else
+        request.continue();
+    });
+  }
   await page.goto(url);
   await page.waitForFunction(() =>
     document.querySelector('.stpole-window:not([hidden])') || document.querySelector('dialog[open]'),
@@ -570,6 +584,62 @@ describe('data files', () => {
   test('the served page falls back to its own texts', async () => {
     const page = await open(servePage({}));
     try {
+      assert.deepEqual(await lines(page, 'Memo2'), fileLines(path.join(dataDir, 'StPoleInstr.txt')));
+    } finally {
+      await close(page);
+    }
+  });
+
+  // A teacher file the server refuses or cannot hand over is not the
+  // page's own text: the start fails as on a desktop whose file cannot be
+  // read. Only a file that is not there (404) leaves the page its text.
+  const failing = [
+    ['403 Forbidden', 403, 'Permission denied'],
+    ['401 Unauthorized', 401, 'Permission denied'],
+    ['500 Internal Server Error', 500, 'I/O error'],
+    ['503 Service Unavailable', 503, 'I/O error'],
+    ['a network failure', 'network', 'I/O error'],
+  ];
+  for (const [what, how, reason] of failing) {
+    test(`the instructions behind ${what}: the error box, then the design layout`, async () => {
+      const name = 'StPoleInstr.txt';
+      const page = await open(servePage({}), { answer: { [name]: how } });
+      try {
+        assert.equal(await boxOpen(page), true, 'the failure is told');
+        assert.equal(await page.$eval('.stpole-window', (el) => el.hidden), true, 'the window waits for the box');
+        const copied = await page.$eval('dialog[open]', (el) => el.stCopied);
+        assert.equal(copied.split('\n')[3], `Cannot open file "${baseUrl}${name}". ${reason}.`);
+        await page.keyboard.press('Enter');
+        await page.waitForSelector('.stpole-window:not([hidden])');
+        assert.deepEqual(await lines(page, 'Memo2'), ['Memo2']);
+      } finally {
+        await close(page);
+      }
+    });
+  }
+
+  for (const [what, how, reason] of [['500', 500, 'I/O error'], ['a network failure', 'network', 'I/O error']]) {
+    test(`the help behind ${what}: the error box when it is asked for`, async () => {
+      const name = 'StPoleNapoveda1.txt';
+      const page = await open(servePage({}), { answer: { [name]: how } });
+      try {
+        assert.equal(await boxOpen(page), false, 'the start needs no help');
+        await page.click(byName('Button1'));
+        const copied = await page.$eval('dialog[open]', (el) => el.stCopied);
+        assert.equal(copied.split('\n')[3], `Cannot open file "${baseUrl}${name}". ${reason}.`);
+        await page.keyboard.press('Enter');
+        assert.notDeepEqual(await lines(page, 'Memo1'), fileLines(path.join(dataDir, name)),
+          'the page\'s own help does not stand in');
+      } finally {
+        await close(page);
+      }
+    });
+  }
+
+  test('a teacher file that is not there (404) leaves the page its own text', async () => {
+    const page = await open(servePage({}), { answer: { 'StPoleInstr.txt': 404 } });
+    try {
+      assert.equal(await boxOpen(page), false);
       assert.deepEqual(await lines(page, 'Memo2'), fileLines(path.join(dataDir, 'StPoleInstr.txt')));
     } finally {
       await close(page);
