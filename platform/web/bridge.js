@@ -91,7 +91,10 @@ var StPole = (function () {
   function trackEvents(el, owner) {
     let keyScrolling = false;
     let pressed = false;
-    const report = function () { Module._stpole_scroll(owner, +el.value); };
+    const report = function () {
+      showDone(el);
+      Module._stpole_scroll(owner, +el.value);
+    };
     el.addEventListener('input', report);
     el.addEventListener('keydown', function (e) {
       const min = +el.min, max = +el.max, now = +el.value;
@@ -480,11 +483,39 @@ var StPole = (function () {
   if (typeof matchMedia === 'function')
     watchRatio();
 
+  // How far along its range the bar stands, for the filled part of its
+  // groove.
+  function showDone(el) {
+    const min = +el.min, max = +el.max;
+    el.style.setProperty('--stpole-done', max > min ? String((+el.value - min) / (max - min)) : '0');
+  }
+
   function showState(id, min, max, pos) {
     const el = els[id];
     el.min = String(min);
     el.max = String(max);
     el.value = String(pos);
+    showDone(el);
+  }
+
+  // A range input has no ticks: each of the core's marks is a one-pixel
+  // column of the bar's background, so it scales with the page.
+  function showTicks(id, marks, n) {
+    const el = els[id];
+    const images = [], places = [], sizes = [];
+    for (let i = 0; i < n; ++i) {
+      const at = (marks >> 2) + 3 * i;
+      images.push('linear-gradient(var(--stpole-tick), var(--stpole-tick))');
+      places.push(HEAP32[at] + 'px ' + HEAP32[at + 1] + 'px');
+      sizes.push('1px ' + HEAP32[at + 2] + 'px');
+    }
+    const key = places.join(',') + ';' + sizes.join(',');
+    if (el.stTicks === key)
+      return;
+    el.stTicks = key;
+    el.style.backgroundImage = images.join(',') || 'none';
+    el.style.backgroundPosition = places.join(',');
+    el.style.backgroundSize = sizes.join(',');
   }
 
   function labelFor(label, control) {
@@ -668,7 +699,7 @@ var StPole = (function () {
     setLabel: setLabel, setDescription: setDescription, glyphs: glyphs, cssFont: cssFont,
     context: context, schedulePresent: schedulePresent, cancelPresent: cancelPresent,
     present: present, noteText: noteText, covered: covered, forgetTexts: forgetTexts,
-    showState: showState, labelFor: labelFor, tabOrder: tabOrder,
+    showState: showState, showTicks: showTicks, labelFor: labelFor, tabOrder: tabOrder,
     errorBox: errorBox, file: file, fileFailure: fileFailure, folder: folder, loadData: loadData, loadFonts: loadFonts,
     unescapeBlock: unescapeBlock, els: els, TitleHeight: TitleHeight,
   };

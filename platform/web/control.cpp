@@ -43,6 +43,7 @@ void Control::setBounds(const Rect &bounds)
 {
     impl_->bounds = bounds;
     web::page::setBounds(impl_->element, bounds);
+    impl_->boundsChanged();
 }
 
 void Control::move(int left, int top)

@@ -189,6 +189,24 @@ async function pixel(page, x, y, name = null) {
   return (await region(page, x, y, 1, 1, name)).slice(0, 3);
 }
 
+// What the screen shows of a CSS-pixel area of the page: device pixels,
+// RGBA row by row, with the size of the picture.
+async function screenPixels(page, x, y, w, h) {
+  const png = await page.screenshot({ clip: { x, y, width: w, height: h }, encoding: 'base64' });
+  return page.evaluate(async (png) => {
+    const picture = new Image();
+    picture.src = `data:image/png;base64,${png}`;
+    await picture.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = picture.width;
+    canvas.height = picture.height;
+    const context = canvas.getContext('2d');
+    context.drawImage(picture, 0, 0);
+    return { width: canvas.width, height: canvas.height,
+      data: Array.from(context.getImageData(0, 0, canvas.width, canvas.height).data) };
+  }, png);
+}
+
 function holds(pixels, [r, g, b]) {
   for (let i = 0; i < pixels.length; i += 4)
     if (pixels[i] === r && pixels[i + 1] === g && pixels[i + 2] === b)
@@ -655,6 +673,49 @@ describe('data files', () => {
       await close(page);
     }
   });
+});
+
+// The desktop bar's ticks, read off the Qt build's window (bench_screens at
+// scale 1): columns 7, 21, 34, ... 142 of a 150-pixel bar, from 28 pixels
+// below its top 3 pixels down, the two end ticks 4. At a higher ratio each
+// CSS pixel is a block of device pixels.
+const TickColumns = [7, 21, 34, 48, 61, 75, 88, 102, 115, 129, 142];
+describe('the track bars\' ticks', () => {
+  for (const dpr of [1, 2]) {
+    test(`where the desktop draws them, at devicePixelRatio ${dpr}`, async () => {
+      const page = await open(pathToFileURL(single).href, { dpr });
+      try {
+        for (const name of ['TrackBar1', 'TrackBar2']) {
+          const [left, top] = Layout[name];
+          const client = await page.$eval('.stpole-client', (el) => {
+            const r = el.getBoundingClientRect();
+            return [r.left, r.top];
+          });
+          const shot = await screenPixels(page, client[0] + left, client[1] + top + 26, 150, 7);
+          const background = [240, 240, 240];
+          const marked = (row) => {
+            const xs = [];
+            for (let x = 0; x < shot.width; ++x) {
+              const at = 4 * (row * shot.width + x);
+              if (shot.data.slice(at, at + 3).some((v, i) => v !== background[i]))
+                xs.push(x);
+            }
+            return xs;
+          };
+          const blocks = (columns) => columns.flatMap((x) => Array.from({ length: dpr }, (_, i) => dpr * x + i));
+          // Rows 26..32 of the bar: 28..30 hold every tick, 31 the end ticks.
+          for (let cssRow = 26; cssRow < 33; ++cssRow) {
+            const expected = cssRow >= 28 && cssRow <= 30 ? TickColumns
+              : cssRow === 31 ? [TickColumns[0], TickColumns[10]] : [];
+            for (let i = 0; i < dpr; ++i)
+              assert.deepEqual(marked((cssRow - 26) * dpr + i), blocks(expected), `${name}, row ${cssRow}`);
+          }
+        }
+      } finally {
+        await close(page);
+      }
+    });
+  }
 });
 
 describe('pixels at devicePixelRatio 2', () => {
