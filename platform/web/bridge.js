@@ -395,27 +395,47 @@ var StPole = (function () {
   // Above one device pixel to the CSS pixel, a canvas's backing store is
   // scaled by the ratio: the raster's pixels are copied as blocks of device
   // pixels, and its texts drawn again by the browser at the device's
-  // resolution over their boxes, so they stay sharp. A text whose box a
-  // later drawing touches keeps the raster's own glyphs.
-  const MaxTexts = 4096;
+  // resolution, so they stay sharp. The texts and the drawings over them
+  // are kept in the order they were drawn: where a later line or rectangle
+  // covers part of a text, that part is copied from the raster again after
+  // the text, so the text stays sharp where it shows and covered where it
+  // does not. What a later drawing covers whole is forgotten.
+  const MaxDrawings = 4096;
   function intersects(a, b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
   }
+  function inside(a, b) {
+    return a.x >= b.x && a.y >= b.y && a.x + a.w <= b.x + b.w && a.y + a.h <= b.y + b.h;
+  }
+  function keep(el, drawing) {
+    el.stDrawings = (el.stDrawings || []).filter(function (d) { return !inside(d, drawing); });
+    if (el.stDrawings.length >= MaxDrawings)
+      el.stDrawings.shift();
+    el.stDrawings.push(drawing);
+  }
   function covered(id, x, y, w, h) {
     const el = els[id];
-    if (el.stTexts)
-      el.stTexts = el.stTexts.filter(function (t) { return !intersects(t, { x: x, y: y, w: w, h: h }); });
+    const area = { x: x, y: y, w: w, h: h };
+    // Over no text, a drawing needs nothing more than the raster's copy.
+    if ((el.stDrawings || []).some(function (d) { return d.text !== undefined && intersects(d, area); }))
+      keep(el, area);
+    else if (el.stDrawings)
+      el.stDrawings = el.stDrawings.filter(function (d) { return !inside(d, area); });
   }
   function noteText(id, text) {
-    const el = els[id];
-    covered(id, text.x, text.y, text.w, text.h);
-    el.stTexts = el.stTexts || [];
-    if (el.stTexts.length >= MaxTexts)
-      el.stTexts.shift();
-    el.stTexts.push(text);
+    keep(els[id], text);
   }
   function forgetTexts(id) {
-    els[id].stTexts = [];
+    els[id].stDrawings = [];
+  }
+
+  // Copies the raster's pixels of an area as blocks of device pixels.
+  function copyScaled(target, plain, scale, x, y, w, h) {
+    const x0 = Math.floor(x * scale), y0 = Math.floor(y * scale);
+    const x1 = Math.ceil((x + w) * scale), y1 = Math.ceil((y + h) * scale);
+    target.drawImage(plain, x0 / scale, y0 / scale, (x1 - x0) / scale, (y1 - y0) / scale,
+                     x0, y0, x1 - x0, y1 - y0);
+    return [x0, y0, x1, y1];
   }
 
   function present(id, pixels, rw, rh, x, y, w, h) {
@@ -447,25 +467,26 @@ var StPole = (function () {
       el.stPlain.height = rh;
     }
     el.stPlain.getContext('2d').putImageData(data, 0, 0, x, y, w, h);
-    const x0 = Math.floor(x * scale), y0 = Math.floor(y * scale);
-    const x1 = Math.ceil((x + w) * scale), y1 = Math.ceil((y + h) * scale);
     target.imageSmoothingEnabled = false;
-    target.drawImage(el.stPlain, x0 / scale, y0 / scale, (x1 - x0) / scale, (y1 - y0) / scale,
-                     x0, y0, x1 - x0, y1 - y0);
+    const [x0, y0, x1, y1] = copyScaled(target, el.stPlain, scale, x, y, w, h);
     const area = { x: x, y: y, w: w, h: h };
     target.save();
     target.beginPath();
     target.rect(x0, y0, x1 - x0, y1 - y0);
     target.clip();
     target.textBaseline = 'alphabetic';
-    for (const t of el.stTexts || []) {
-      if (!intersects(t, area))
+    for (const d of el.stDrawings || []) {
+      if (!intersects(d, area))
         continue;
-      target.fillStyle = t.back;
-      target.fillRect(Math.round(t.x * scale), Math.round(t.y * scale), Math.round(t.w * scale), Math.round(t.h * scale));
-      target.fillStyle = t.color;
-      target.font = cssFont(t.face, t.px * scale, t.bold);
-      target.fillText(t.text, t.x * scale, (t.y + t.ascent) * scale);
+      if (d.text === undefined) {
+        copyScaled(target, el.stPlain, scale, d.x, d.y, d.w, d.h);
+        continue;
+      }
+      target.fillStyle = d.back;
+      target.fillRect(Math.round(d.x * scale), Math.round(d.y * scale), Math.round(d.w * scale), Math.round(d.h * scale));
+      target.fillStyle = d.color;
+      target.font = cssFont(d.face, d.px * scale, d.bold);
+      target.fillText(d.text, d.x * scale, (d.y + d.ascent) * scale);
     }
     target.restore();
   }

@@ -735,4 +735,38 @@ describe('pixels at devicePixelRatio 2', () => {
       await close(page);
     }
   });
+
+  // A bar below the baseline covers most of its own label (the chart draws
+  // the labels first). At ratio 2 a text drawn by the browser at the
+  // device's resolution has edge pixels that differ within a 2 x 2 block;
+  // a raster glyph copied up never does.
+  test('a label partly under a bar stays sharp where it shows; the bar stays on top', async () => {
+    const page = await open(pathToFileURL(single).href, { dpr: 2 });
+    try {
+      await waitFor(async () => holds(await region(page, 610, 580, 20, 60), Blue));
+      await setInput(page, '-20');
+      await page.click(byName('Button12'));
+      assert.equal(await value(page, 'Edit13'), '-20');
+      // Label "10" at x 152, its "0" right of the bar (x 154..158).
+      const blocksDiffer = (pixels, w, h) => {
+        let differ = 0;
+        for (let y = 0; y < h; y += 2)
+          for (let x = 0; x < w; x += 2) {
+            const at = (xx, yy) => pixels.slice(4 * (yy * w + xx), 4 * (yy * w + xx) + 3).join();
+            const corner = at(x, y);
+            if (at(x + 1, y) !== corner || at(x, y + 1) !== corner || at(x + 1, y + 1) !== corner)
+              ++differ;
+          }
+        return differ;
+      };
+      const shown = await region(page, 2 * 159, 2 * 140, 2 * 8, 2 * 15, 'Image1');
+      assert.ok(blocksDiffer(shown, 16, 30) > 0, 'the visible part of the label is drawn at the device\'s resolution');
+      // Inside the bar's outline: x 155..157, y 141..154.
+      const bar = await region(page, 2 * 155, 2 * 141, 2 * 3, 2 * 14, 'Image1');
+      for (let i = 0; i < bar.length; i += 4)
+        assert.deepEqual(bar.slice(i, i + 3), BarColour, 'the bar covers the label');
+    } finally {
+      await close(page);
+    }
+  });
 });
