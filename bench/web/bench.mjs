@@ -82,7 +82,8 @@ async function makeFloor() {
 }
 
 // Milliseconds from navigation to the window's first frame and to the
-// first control holding the focus.
+// first control holding the focus, then the page's own marks (bridge.js)
+// and the end of the HTML's parsing, where there are.
 async function load(url) {
   const { context, page } = await fresh();
   await page.goto(url, { waitUntil: 'domcontentloaded' });
@@ -92,9 +93,11 @@ async function load(url) {
       const shown = document.querySelector('.stpole-window:not([hidden])');
       if (shown && frame === null)
         frame = performance.now();
-      if (shown && document.activeElement && document.activeElement.tabIndex === 1)
-        resolve([frame, performance.now()]);
-      else
+      if (shown && document.activeElement && document.activeElement.tabIndex === 1) {
+        const at = (name) => performance.getEntriesByName(name)[0]?.startTime ?? NaN;
+        resolve([frame, performance.now(), performance.getEntriesByType('navigation')[0].domInteractive,
+          ...['stpole-script', 'stpole-wasm', 'stpole-main', 'stpole-window'].map(at)]);
+      } else
         requestAnimationFrame(check);
     };
     requestAnimationFrame(check);
@@ -159,6 +162,10 @@ try {
   const interactive = (which) => median(loads[which].map((t) => t[1]));
   console.log(`load to first frame: page ${firstFrame('page').toFixed(1)} ms, floor ${firstFrame('floor').toFixed(1)} ms, ratio ${(firstFrame('page') / firstFrame('floor')).toFixed(2)}`);
   console.log(`load to interactive: page ${interactive('page').toFixed(1)} ms, floor ${interactive('floor').toFixed(1)} ms, ratio ${(interactive('page') / interactive('floor')).toFixed(2)}`);
+  const phase = (k) => median(loads.page.map((t) => t[k])).toFixed(1);
+  console.log(`the page's start (medians, ms from navigation): script ${phase(3)}, wasm ready ${phase(4)}, ` +
+    `fonts and texts ready ${phase(5)}, window shown ${phase(6)}, HTML parsed ${phase(2)}; ` +
+    `the floor's HTML parsed ${median(loads.floor.map((t) => t[2])).toFixed(1)}`);
 
   const [pageCpu, floorCpu] = await Promise.all([idle(single), idle(floor)]);
   console.log(`idle CPU in ${idleSeconds} s: page ${(pageCpu * 1000).toFixed(0)} ms, floor ${(floorCpu * 1000).toFixed(0)} ms, ratio ${(pageCpu / floorCpu).toFixed(2)}`);

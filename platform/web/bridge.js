@@ -5,6 +5,15 @@
 var StPole = (function () {
   'use strict';
 
+  // Where the start's time goes, for bench/web/bench.mjs: the script's
+  // start, the wasm compiled, fonts and texts ready (main runs), the
+  // window first shown.
+  function mark(name) {
+    if (typeof performance !== 'undefined' && performance.mark && !performance.getEntriesByName(name).length)
+      performance.mark(name);
+  }
+  mark('stpole-script');
+
   // Element numbers; 0 stands for the page itself.
   const els = [null];
   // The window's title line above its client area.
@@ -51,11 +60,17 @@ var StPole = (function () {
     return (bold ? 'bold ' : '') + px + 'px ' + (faces[face] || ('"' + face + '", sans-serif'));
   }
 
+  // Setting a context's font parses the CSS text each time, which added up
+  // to a good part of the start: the font is set only when it changes.
   let measurer = null;
+  let measurerFont = '';
   function context(font) {
     if (!measurer)
       measurer = document.createElement('canvas').getContext('2d', { willReadFrequently: true });
-    measurer.font = font;
+    if (font !== measurerFont) {
+      measurer.font = font;
+      measurerFont = font;
+    }
     return measurer;
   }
 
@@ -299,6 +314,8 @@ var StPole = (function () {
     if (el.stKind === 0) {
       el.stWaiting = on && openBoxes() > 0;
       el.stWin.hidden = !on || el.stWaiting;
+      if (!el.stWin.hidden)
+        mark('stpole-window');
     } else
       el.style.display = on ? '' : 'none';
   }
@@ -364,6 +381,7 @@ var StPole = (function () {
     if (canvas.width < w || canvas.height < h) {
       canvas.width = Math.max(canvas.width, w);
       canvas.height = Math.max(canvas.height, h);
+      // A canvas that changes size resets its context's font.
       scratch.font = font;
     }
     scratch.clearRect(0, 0, w, h);
@@ -720,16 +738,45 @@ var StPole = (function () {
     setLabel: setLabel, setDescription: setDescription, glyphs: glyphs, cssFont: cssFont,
     context: context, schedulePresent: schedulePresent, cancelPresent: cancelPresent,
     present: present, noteText: noteText, covered: covered, forgetTexts: forgetTexts,
-    showState: showState, showTicks: showTicks, labelFor: labelFor, tabOrder: tabOrder,
+    mark: mark, showState: showState, showTicks: showTicks, labelFor: labelFor, tabOrder: tabOrder,
     errorBox: errorBox, file: file, fileFailure: fileFailure, folder: folder, loadData: loadData, loadFonts: loadFonts,
     unescapeBlock: unescapeBlock, els: els, TitleHeight: TitleHeight,
   };
 })();
 
+// The single page holds the wasm as a base64 block beside its script: the
+// browser decodes and compiles it as it would a served file, streaming,
+// with no JavaScript string of it to parse or decode.
+if (typeof document !== 'undefined' && document.getElementById('stpole-wasm')) {
+  Module['instantiateWasm'] = function (imports, receive) {
+    const block = document.getElementById('stpole-wasm');
+    const url = 'data:application/wasm;base64,' + block.textContent.trim();
+    block.remove();
+    const bytes = function () {
+      return fetch(url).then(function (answer) { return answer.arrayBuffer(); })
+        .then(function (buffer) { return WebAssembly.instantiate(buffer, imports); });
+    };
+    const streamed = typeof WebAssembly.instantiateStreaming === 'function'
+      ? WebAssembly.instantiateStreaming(fetch(url), imports).catch(bytes) : bytes();
+    streamed.then(function (made) {
+      StPole.mark('stpole-wasm');
+      receive(made.instance, made.module);
+    }, function (e) {
+      err('The program could not start: ' + e);
+      abort(e);
+    });
+    return {};
+  };
+}
+
+// The fonts and the texts load from the script's start, while the wasm
+// compiles: the program runs once all three are there.
+var StPoleReady = Promise.all([StPole.loadFonts(), StPole.loadData()]);
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
   addRunDependency('stpole-page');
-  Promise.all([StPole.loadFonts(), StPole.loadData()]).then(function () {
+  StPoleReady.then(function () {
+    StPole.mark('stpole-main');
     removeRunDependency('stpole-page');
   });
 });
