@@ -7,7 +7,7 @@ page.py shell --template shell.html --out OUT --sans TAHOMA.ttf --mono MONO.ttf
 page.py single --page index.html --js index.js --wasm index.wasm --out OUT
     the single page from the served one: the program's script inline and
     its wasm as a base64 block beside it, which the page hands to the
-    browser's own decoder and compiler (bridge.js) rather than to a script;
+    browser's own base64 decoder (bridge.js) rather than to a script;
 page.py data --page PAGE --data DIR --decoder decode.js [--node node]
             [--keep TEMPLATE] [--out OUT]
     puts the two data files into a linked page as readable text blocks

@@ -744,21 +744,25 @@ var StPole = (function () {
   };
 })();
 
-// The single page holds the wasm as a base64 block beside its script: the
-// browser decodes and compiles it as it would a served file, streaming,
-// with no JavaScript string of it to parse or decode.
+// The single page holds the wasm as a base64 block beside its script, not
+// as a string inside it: the browser's own decoder turns it into bytes
+// (fromBase64; atob where that is missing), which took half the time of
+// handing it over as a data: URL to fetch.
 if (typeof document !== 'undefined' && document.getElementById('stpole-wasm')) {
   Module['instantiateWasm'] = function (imports, receive) {
     const block = document.getElementById('stpole-wasm');
-    const url = 'data:application/wasm;base64,' + block.textContent.trim();
+    const text = block.textContent.trim();
     block.remove();
-    const bytes = function () {
-      return fetch(url).then(function (answer) { return answer.arrayBuffer(); })
-        .then(function (buffer) { return WebAssembly.instantiate(buffer, imports); });
-    };
-    const streamed = typeof WebAssembly.instantiateStreaming === 'function'
-      ? WebAssembly.instantiateStreaming(fetch(url), imports).catch(bytes) : bytes();
-    streamed.then(function (made) {
+    const instantiated = new Promise(function (resolve) {
+      if (typeof Uint8Array.fromBase64 === 'function')
+        return resolve(Uint8Array.fromBase64(text));
+      const raw = atob(text);
+      const bytes = new Uint8Array(raw.length);
+      for (let i = 0; i < raw.length; ++i)
+        bytes[i] = raw.charCodeAt(i);
+      resolve(bytes);
+    }).then(function (bytes) { return WebAssembly.instantiate(bytes, imports); });
+    instantiated.then(function (made) {
       StPole.mark('stpole-wasm');
       receive(made.instance, made.module);
     }, function (e) {

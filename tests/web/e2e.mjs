@@ -121,8 +121,10 @@ after(async () => {
 // its error box first).
 // `answer`, when given, answers the page's requests for the named files
 // the way a failing server or network would.
-async function open(url, { dpr = 1, offline = false, answer = {} } = {}) {
+async function open(url, { dpr = 1, offline = false, answer = {}, onNewDocument = null } = {}) {
   const { context, page } = await clipboardPage(browser, { dpr });
+  if (onNewDocument)
+    await page.evaluateOnNewDocument(onNewDocument);
   page.errors = [];
   page.on('pageerror', (e) => page.errors.push(e.message));
   if (offline)
@@ -514,6 +516,22 @@ describe('hostile typed text', () => {
     assert.ok(shownText.includes('\u2026'));
     await page.keyboard.press('Enter');
     assert.deepEqual(page.errors, []);
+  });
+});
+
+describe('an older browser', () => {
+  test('the single page starts without Uint8Array.fromBase64', async () => {
+    const page = await open(pathToFileURL(single).href, {
+      offline: true,
+      onNewDocument: () => { delete Uint8Array.fromBase64; },
+    });
+    try {
+      assert.equal(await page.evaluate(() => typeof Uint8Array.fromBase64), 'undefined');
+      assert.deepEqual(await lines(page, 'Memo1'), declaration(0, 10));
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await close(page);
+    }
   });
 });
 
