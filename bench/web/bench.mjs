@@ -19,14 +19,17 @@
 // load to interactive 623 ms against 315 ms (1.98); idle CPU 235 ms against
 // 242 ms in 10 s (0.97); after 10^3 and 10^5 ticks JS heap 1.20 and 1.22 MB
 // (1.017), wasm memory 16 MiB both (1.000).
-// With the wasm as a block beside the script and the fonts loading while it
-// compiles, on the same 2 cores under a load average of 13 to 15 (REPEATS=7,
-// three runs): load to interactive 574, 604, 790 ms against 349, 280, 325 ms
-// (1.64, 2.16, 2.43; the page before the change gave 2.40 in one run under
-// the same load); the start's marks, medians of one run: script 192 ms,
-// wasm ready 334, fonts and texts 335, window shown 444, first frame 574;
-// idle CPU 1.52, 0.84, 1.28; JS heap 10^5 / 10^3 ticks 1.011 to 1.015,
-// wasm memory 1.000. At that load the ratios move by more than the change.
+// With the wasm as a base64 block decoded by the browser and the fonts
+// loading while it compiles, on the same 2 cores under a load average of
+// 12 (REPEATS=7, three runs): load to interactive 593, 647, 651 ms against
+// 333, 384, 355 ms (1.78, 1.68, 1.83; the page with the wasm inside its
+// script gave 2.40 in one run under a like load); the start's marks,
+// medians of the first run: script 187 ms, wasm ready 236, fonts and texts
+// 244, window shown 366, first frame 593 (the floor's HTML parsed at 185):
+// what is left is the program's own start and the first frame's layout.
+// Idle CPU 1.19, 1.23, 1.54 (the floor's own figure moved from 154 to 384
+// ms between runs); JS heap 10^5 / 10^3 ticks 1.010 to 1.015, wasm memory
+// 1.000.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
