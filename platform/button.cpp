@@ -24,4 +24,10 @@ void Button::userClicked()
         Application::dispatch([this] { onClick(this); });
 }
 
+void Button::userEnter(bool down, bool repeated)
+{
+    if (down && !repeated)
+        userClicked();
+}
+
 } // namespace plat

@@ -26,15 +26,31 @@ public:
     void setOuterSize(int width, int height);
     void setClientSize(int width, int height);
 
-    String caption() const;
+    const String &caption() const { return caption_; }
     void setCaption(const String &caption);
     Color color() const;
 
     // Tab goes from each control to the next one in the list.
+    const std::vector<Control *> &tabOrder() const { return tabOrder_; }
     void setTabOrder(const std::vector<Control *> &order);
 
+    // At the first showing, the focus goes to the first control of the tab
+    // order that shows and is enabled, unless one of them has it already.
     void show();
     void close();
+
+private:
+    // The port half: shows caption_ and tabOrder_; shows the window (the
+    // first time: as the program was started) or closes it, reporting the
+    // visibility the window ends with.
+    void showCaption();
+    void showTabOrder();
+    void showWindow(bool first);
+    void closeWindow();
+
+    String caption_;
+    std::vector<Control *> tabOrder_;
+    bool shown_ = false;
 };
 
 } // namespace plat

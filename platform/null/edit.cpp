@@ -19,7 +19,8 @@ struct EditImpl : Control::Impl {
     // The characters that fit the box by the fixed metric (at least one).
     std::size_t room() const
     {
-        return static_cast<std::size_t>(std::max(1, bounds.width / null::TextMetric::CharWidth));
+        return static_cast<std::size_t>(
+            std::max(1, control->width() / null::TextMetric::CharWidth));
     }
     // Scrolls the least that brings the caret into sight.
     void moveCaret(std::size_t to)

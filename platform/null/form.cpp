@@ -13,8 +13,6 @@ namespace {
 struct FormImpl : Control::Impl {
     using Impl::Impl;
     null::MemoryCanvas canvas;
-    String caption;
-    std::vector<Control *> tabOrder;
 };
 
 FormImpl *form(const Form *control)
@@ -26,9 +24,8 @@ FormImpl *form(const Form *control)
 
 Form::Form() : Container(nullptr)
 {
-    auto impl = std::make_unique<FormImpl>(this);
-    impl->visible = false;
-    attach(std::move(impl));
+    visibilityReported(false);
+    attach(std::make_unique<FormImpl>(this));
 }
 
 Form::~Form()
@@ -39,7 +36,7 @@ Form::~Form()
 Canvas &Form::canvas()
 {
     FormImpl *f = form(this);
-    f->canvas.ensureSize(Size{f->bounds.width, f->bounds.height});
+    f->canvas.ensureSize(Size{width(), height()});
     return f->canvas;
 }
 
@@ -63,38 +60,23 @@ void Form::setClientSize(int width, int height)
     resize(width, height);
 }
 
-String Form::caption() const
-{
-    return form(this)->caption;
-}
-
-void Form::setCaption(const String &caption)
-{
-    form(this)->caption = caption;
-}
+void Form::showCaption() {}
 
 Color Form::color() const
 {
     return rgb(240, 240, 240);
 }
 
-void Form::setTabOrder(const std::vector<Control *> &order)
+void Form::showTabOrder() {}
+
+void Form::showWindow(bool)
 {
-    form(this)->tabOrder = order;
+    visibilityReported(true);
 }
 
-// The focus goes to the first control in tab order, as on a real window.
-void Form::show()
+void Form::closeWindow()
 {
-    FormImpl *f = form(this);
-    if (!f->visible && !f->tabOrder.empty() && !null::focusedControl())
-        f->tabOrder.front()->setFocus();
-    f->visible = true;
-}
-
-void Form::close()
-{
-    form(this)->visible = false;
+    visibilityReported(false);
 }
 
 } // namespace plat
@@ -109,7 +91,7 @@ void moveFocus(bool forward)
     Control *top = at;
     while (top->parent())
         top = top->parent();
-    const std::vector<Control *> &order = form(static_cast<Form *>(top))->tabOrder;
+    const std::vector<Control *> &order = static_cast<Form *>(top)->tabOrder();
     const auto found = std::find(order.begin(), order.end(), at);
     if (found == order.end())
         return;

@@ -30,7 +30,7 @@ private:
     void create()
     {
         if (!drawn())
-            ensureSize(Size{box_->bounds.width, box_->bounds.height});
+            ensureSize(Size{box_->control->width(), box_->control->height()});
     }
     Control::Impl *box_;
 };

@@ -86,8 +86,12 @@ void press(Control &control, Key key)
         return;
     }
     if (auto *button = dynamic_cast<Button *>(&control)) {
-        if (key == Key::Space || key == Key::Enter)
+        if (key == Key::Space) {
             button->userClicked();
+        } else if (key == Key::Enter) {
+            button->userEnter(true, false);
+            button->userEnter(false, false);
+        }
     } else if (auto *bar = dynamic_cast<TrackBar *>(&control)) {
         // The step, then the end of the key press.
         const int target = trackBarTarget(*bar, key);
@@ -96,6 +100,23 @@ void press(Control &control, Key key)
     } else if (auto *box = dynamic_cast<Edit *>(&control)) {
         pressOnEdit(*box, key);
     }
+}
+
+void hold(Control &control, Key key, int repeats)
+{
+    auto *button = dynamic_cast<Button *>(&control);
+    if (!button || key != Key::Enter) {
+        for (int n = 0; n <= repeats; ++n)
+            press(control, key);
+        return;
+    }
+    if (!reachable(control))
+        return;
+    control.setFocus();
+    button->userEnter(true, false);
+    for (int n = 0; n < repeats; ++n)
+        button->userEnter(true, true);
+    button->userEnter(false, false);
 }
 
 void drag(TrackBar &bar, const std::vector<int> &through)

@@ -5,11 +5,16 @@
 //
 // What a port implements (every port has one file per control):
 // - Control::Impl: the native element behind a control, made in each
-//   control's constructor and handed to Control::attach; bounds, visibility,
-//   enabling, focus, the hint and the accessible name shown on it
-//   (control.cpp here);
-// - Form and Memo: the members of the public class (their state lives in
-//   the native element);
+//   control's constructor and handed to Control::attach; the focus, and the
+//   place, visibility, enabling, hint and accessible name the core keeps
+//   (platform/control.cpp) shown on it: Control::showName, showBounds,
+//   showVisible, showEnabled, showAccessibleName, showHintState, and the
+//   window system's own changes reported back (boundsReported,
+//   visibilityReported) (control.cpp here);
+// - Memo: the members of the public class (its state lives in the native
+//   element); Form: its frame, colour and canvas, and the port half of its
+//   caption, tab order and showing (Form::showCaption, showTabOrder,
+//   showWindow, closeWindow);
 // - for the other controls only the port half the core calls, their state
 //   and rules living in the core (platform/<control>.cpp):
 //   TrackBar::showState and changeFiring; Timer::startCountdown and
@@ -19,7 +24,9 @@
 //   Image::showDescription;
 // - the reports of what the user did, into the core: TrackBar::userScrolled
 //   for every step of the bar or its end, Timer::elapsed when a countdown
-//   runs out, Button::userClicked, Edit::userEdited after every change of
+//   runs out, Button::userClicked, Button::userEnter for Enter on a focused
+//   button going down (with the keyboard's repeat flag) and up,
+//   Edit::userEdited after every change of
 //   the box's text (Edit::pastedPart says what of a paste the box keeps),
 //   Label::relayout after a change of font or scale;
 // - hints shown with the core's timing (Control::HintDelayMs, HintShownMs);
@@ -72,12 +79,6 @@ struct Control::Impl {
     Impl &operator=(const Impl &) = delete;
 
     Control *control;
-    Rect bounds;
-    bool visible = true;
-    bool enabled = true;
-    String hint;
-    bool showHint = false;
-    String accessibleName;
 };
 
 struct Timer::Impl {
@@ -150,9 +151,10 @@ String copiedText(const Memo &memo);
 // reports. A control that is hidden or disabled (or sits in one that is)
 // takes nothing; every action puts the focus on its control first.
 // - click: a button clicks (Button::userClicked);
-// - press: Space and Enter click a button; on a track bar the arrows move a
-//   line of 1 and the page keys a page of 2 (right, down and Page Down
-//   towards the maximum), Home and End go to the ends, each a step and then
+// - press: Space clicks a button, Enter goes down and up on it
+//   (Button::userEnter); on a track bar the arrows move a line of 1 and the
+//   page keys a page of 2 (right, down and Page Down towards the maximum),
+//   Home and End go to the ends, each a step and then
 //   the end of the key press (TrackBar::userScrolled twice); on an edit box
 //   Home, End and the arrows move the caret; Tab and Shift+Tab move the
 //   focus along the window's tab order;
@@ -162,6 +164,9 @@ String copiedText(const Memo &memo);
 enum class Key { Enter, Space, Tab, ShiftTab, Left, Right, Up, Down, PageUp, PageDown, Home, End };
 void click(Control &control);
 void press(Control &control, Key key);
+// press with the key held: its key-down repeated `repeats` times before it
+// comes up; a held key steps a track bar or moves a caret at every repeat.
+void hold(Control &control, Key key, int repeats);
 void drag(TrackBar &bar, const std::vector<int> &through);
 void type(Edit &box, const String &text);
 void paste(Edit &box, const String &text);

@@ -8,24 +8,33 @@
 
 namespace plat::qt {
 
-ButtonWidget::ButtonWidget(Button *owner, QWidget *parent) : QPushButton(parent)
+ButtonWidget::ButtonWidget(Button *owner, QWidget *parent) : QPushButton(parent), owner_(owner)
 {
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [owner] { owner->userClicked(); });
 }
 
-void ButtonWidget::keyPressEvent(QKeyEvent *event)
+bool ButtonWidget::reportEnter(QKeyEvent *event, bool down)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-    if (enter && mods == Qt::NoModifier) {
-        // A held key would repeat the operation many times a second.
-        if (!event->isAutoRepeat())
-            click();
-        event->accept();
-        return;
-    }
-    QPushButton::keyPressEvent(event);
+    if (!enter || mods != Qt::NoModifier)
+        return false;
+    owner_->userEnter(down, event->isAutoRepeat());
+    event->accept();
+    return true;
+}
+
+void ButtonWidget::keyPressEvent(QKeyEvent *event)
+{
+    if (!reportEnter(event, true))
+        QPushButton::keyPressEvent(event);
+}
+
+void ButtonWidget::keyReleaseEvent(QKeyEvent *event)
+{
+    if (!reportEnter(event, false))
+        QPushButton::keyReleaseEvent(event);
 }
 
 } // namespace plat::qt

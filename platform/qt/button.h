@@ -7,7 +7,7 @@
 namespace plat::qt {
 
 // The QPushButton behind a Button: a click runs the button's onClick through
-// the failure dispatch. Enter presses the focused button, as Space does.
+// the failure dispatch; Enter goes to the button's own rule.
 class ButtonWidget : public QPushButton {
     Q_OBJECT
 public:
@@ -15,6 +15,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+
+private:
+    // Reports Enter (of either block, no modifier) to the button: true when
+    // the event was one.
+    bool reportEnter(QKeyEvent *event, bool down);
+
+    Button *owner_;
 };
 
 } // namespace plat::qt

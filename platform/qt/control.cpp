@@ -6,63 +6,31 @@
 
 namespace plat {
 
-Control::Control(Container *parent) : Component(parent), parent_(parent) {}
-
-Control::~Control()
+void Control::ImplDeleter::operator()(Impl *impl) const
 {
-    // Children first, while the widget they sit in still exists.
-    destroyOwned();
+    delete impl;
 }
 
-void Control::attach(std::unique_ptr<Impl> impl)
+void Control::attached() {}
+
+void Control::showName()
 {
-    impl_ = std::move(impl);
+    impl_->widget->setObjectName(qt::toQ(name()));
 }
 
-void Control::setName(const String &name)
+void Control::showBounds(const Rect &)
 {
-    Component::setName(name);
-    impl_->widget->setObjectName(qt::toQ(name));
+    impl_->widget->setGeometry(qt::toQ(bounds_));
 }
 
-Rect Control::bounds() const
+void Control::showVisible()
 {
-    return qt::fromQ(impl_->widget->geometry());
+    impl_->widget->setVisible(visible_);
 }
 
-void Control::setBounds(const Rect &bounds)
+void Control::showEnabled()
 {
-    impl_->widget->setGeometry(qt::toQ(bounds));
-}
-
-void Control::move(int left, int top)
-{
-    impl_->widget->move(left, top);
-}
-
-void Control::resize(int width, int height)
-{
-    impl_->widget->resize(width, height);
-}
-
-bool Control::visible() const
-{
-    return !impl_->widget->isHidden();
-}
-
-void Control::setVisible(bool on)
-{
-    impl_->widget->setVisible(on);
-}
-
-bool Control::enabled() const
-{
-    return impl_->widget->isEnabled();
-}
-
-void Control::setEnabled(bool on)
-{
-    impl_->widget->setEnabled(on);
+    impl_->widget->setEnabled(enabled_);
 }
 
 bool Control::focused() const
@@ -75,32 +43,15 @@ void Control::setFocus()
     impl_->widget->setFocus();
 }
 
-void Control::setAccessibleName(const String &name)
+void Control::showAccessibleName()
 {
-    impl_->widget->setAccessibleName(qt::toQ(name));
+    impl_->widget->setAccessibleName(qt::toQ(accessibleName_));
 }
 
-String Control::hint() const
+void Control::showHintState()
 {
-    return qt::fromQ(qt::hint(impl_->widget));
+    qt::showHint(impl_->widget, qt::toQ(hint_), showHint_);
 }
-
-void Control::setHint(const String &text)
-{
-    qt::setHint(impl_->widget, qt::toQ(text));
-}
-
-bool Control::showHint() const
-{
-    return qt::showHint(impl_->widget);
-}
-
-void Control::setShowHint(bool on)
-{
-    qt::setShowHint(impl_->widget, on);
-}
-
-Container::~Container() = default;
 
 } // namespace plat
 

@@ -13,7 +13,7 @@
 
 namespace plat::qt {
 
-FormWidget::FormWidget() : canvas_(this)
+FormWidget::FormWidget(Form *form) : form_(form), canvas_(this)
 {
     setFont(qWindowFont());
     canvas_.pen = Pen{rgb(0, 0, 0), 1};
@@ -57,6 +57,18 @@ void FormWidget::keepOuterSize()
 bool FormWidget::event(QEvent *event)
 {
     const bool result = QWidget::event(event);
+    // The window manager places, sizes, hides and shows a window too.
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+        form_->boundsReported(fromQ(geometry()));
+        form_->visibilityReported(!isHidden());
+        break;
+    default:
+        break;
+    }
     // Asking for the frame is a round trip to an X server; asked at the
     // show, it held the window back from the screen. Once the window is
     // there the answer is also the settled one.
@@ -116,7 +128,10 @@ namespace plat {
 
 Form::Form() : Container(nullptr)
 {
-    attach(std::make_unique<Impl>(new qt::FormWidget));
+    auto *window = new qt::FormWidget(this);
+    boundsReported(qt::fromQ(window->geometry()));
+    visibilityReported(false);
+    attach(std::make_unique<Impl>(window));
 }
 
 Form::~Form()
@@ -151,14 +166,9 @@ void Form::setClientSize(int width, int height)
     qt::widget(this)->setClientSize(width, height);
 }
 
-String Form::caption() const
+void Form::showCaption()
 {
-    return qt::fromQ(qt::widget(this)->windowTitle());
-}
-
-void Form::setCaption(const String &caption)
-{
-    qt::widget(this)->setWindowTitle(qt::toQ(caption));
+    qt::widget(this)->setWindowTitle(qt::toQ(caption_));
 }
 
 Color Form::color() const
@@ -166,18 +176,18 @@ Color Form::color() const
     return qt::fromQ(qt::widget(this)->color());
 }
 
-void Form::setTabOrder(const std::vector<Control *> &order)
+void Form::showTabOrder()
 {
-    for (std::size_t n = 1; n < order.size(); ++n)
-        QWidget::setTabOrder(qt::widget(order[n - 1]), qt::widget(order[n]));
+    for (std::size_t n = 1; n < tabOrder_.size(); ++n)
+        QWidget::setTabOrder(qt::widget(tabOrder_[n - 1]), qt::widget(tabOrder_[n]));
 }
 
-void Form::show()
+void Form::showWindow(bool)
 {
     qt::widget(this)->show();
 }
 
-void Form::close()
+void Form::closeWindow()
 {
     qt::widget(this)->close();
 }

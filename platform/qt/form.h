@@ -15,7 +15,7 @@ namespace plat::qt {
 class FormWidget : public QWidget, private CanvasSurface {
     Q_OBJECT
 public:
-    FormWidget();
+    explicit FormWidget(Form *form);
     ~FormWidget() override;
 
     Canvas &canvas() { return canvas_; }
@@ -58,6 +58,7 @@ private:
 
     // The outer size asked for; the frame is known only once the window is
     // on screen, so the client size is corrected when the frame changes.
+    Form *form_;
     QSize wantedOuter_;
     QSize appliedFrame_;
     bool outerCheckDue_ = false;

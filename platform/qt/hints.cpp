@@ -37,9 +37,9 @@ public:
         if (!widget || !widget->property("plat.hintSwitch").isValid())
             return false;
         auto *help = static_cast<QHelpEvent *>(event);
-        if (showHint(widget) && !hint(widget).isEmpty())
-            QToolTip::showText(help->globalPos(), hint(widget), widget, QRect(),
-                               Control::HintShownMs);
+        const QString text = widget->property("plat.hint").toString();
+        if (widget->property("plat.hintSwitch").toBool() && !text.isEmpty())
+            QToolTip::showText(help->globalPos(), text, widget, QRect(), Control::HintShownMs);
         else
             QToolTip::hideText();
         return true;
@@ -54,26 +54,11 @@ void installHintTiming(QApplication &app)
     app.installEventFilter(new HintFilter(&app));
 }
 
-void setHint(QWidget *control, const QString &text)
+void showHint(QWidget *control, const QString &text, bool on)
 {
     control->setProperty("plat.hint", text);
-    control->setToolTip(showHint(control) ? text : QString());
-}
-
-void setShowHint(QWidget *control, bool on)
-{
     control->setProperty("plat.hintSwitch", on);
-    control->setToolTip(on ? hint(control) : QString());
-}
-
-QString hint(const QWidget *control)
-{
-    return control->property("plat.hint").toString();
-}
-
-bool showHint(const QWidget *control)
-{
-    return control->property("plat.hintSwitch").toBool();
+    control->setToolTip(on ? text : QString());
 }
 
 } // namespace plat::qt

@@ -12,9 +12,7 @@ namespace plat::qt {
 // application's style as it is when called.
 void installHintTiming(QApplication &app);
 
-void setHint(QWidget *control, const QString &text);
-void setShowHint(QWidget *control, bool on);
-QString hint(const QWidget *control);
-bool showHint(const QWidget *control);
+// Shows a control's hint, and whether its switch is on, on its widget.
+void showHint(QWidget *control, const QString &text, bool on);
 
 } // namespace plat::qt

@@ -193,6 +193,19 @@ var StPole = (function () {
         el = document.createElement('button');
         el.type = 'button';
         el.addEventListener('click', function () { Module._stpole_click(owner); });
+        // Enter goes to the button's own rule, not the page's activation.
+        el.addEventListener('keydown', function (e) {
+          if (e.key !== 'Enter' || e.ctrlKey || e.altKey || e.metaKey || e.shiftKey)
+            return;
+          e.preventDefault();
+          Module._stpole_enter(owner, 1, e.repeat ? 1 : 0);
+        });
+        el.addEventListener('keyup', function (e) {
+          if (e.key !== 'Enter' || e.ctrlKey || e.altKey || e.metaKey || e.shiftKey)
+            return;
+          e.preventDefault();
+          Module._stpole_enter(owner, 0, 0);
+        });
         break;
       case 2:
         el = document.createElement('input');

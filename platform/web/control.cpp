@@ -1,5 +1,6 @@
-// What every control shares: its element's place, visibility, enabling,
-// focus, hint and accessible name.
+// What every control shares is the core's (platform/control.cpp); here its
+// element shows the place, visibility, enabling, hint and accessible name,
+// and holds the focus.
 #include "platform/web/bridge.h"
 #include "platform/web/web.h"
 
@@ -16,66 +17,32 @@ Control::Impl::~Impl()
     web::page::destroy(element);
 }
 
-Control::Control(Container *parent) : Component(parent), parent_(parent) {}
-
-Control::~Control()
+void Control::ImplDeleter::operator()(Impl *impl) const
 {
-    destroyOwned();
+    delete impl;
 }
 
-void Control::attach(std::unique_ptr<Impl> impl)
+void Control::attached() {}
+
+void Control::showName()
 {
-    impl_ = std::move(impl);
+    web::page::setName(impl_->element, name());
 }
 
-void Control::setName(const String &name)
+void Control::showBounds(const Rect &)
 {
-    Component::setName(name);
-    web::page::setName(impl_->element, name);
-}
-
-Rect Control::bounds() const
-{
-    return impl_->bounds;
-}
-
-void Control::setBounds(const Rect &bounds)
-{
-    impl_->bounds = bounds;
-    web::page::setBounds(impl_->element, bounds);
+    web::page::setBounds(impl_->element, bounds_);
     impl_->boundsChanged();
 }
 
-void Control::move(int left, int top)
+void Control::showVisible()
 {
-    setBounds(Rect{left, top, impl_->bounds.width, impl_->bounds.height});
+    web::page::setVisible(impl_->element, visible_);
 }
 
-void Control::resize(int width, int height)
+void Control::showEnabled()
 {
-    setBounds(Rect{impl_->bounds.left, impl_->bounds.top, width, height});
-}
-
-bool Control::visible() const
-{
-    return impl_->visible;
-}
-
-void Control::setVisible(bool on)
-{
-    impl_->visible = on;
-    web::page::setVisible(impl_->element, on);
-}
-
-bool Control::enabled() const
-{
-    return impl_->enabled;
-}
-
-void Control::setEnabled(bool on)
-{
-    impl_->enabled = on;
-    web::page::setEnabled(impl_->element, on);
+    web::page::setEnabled(impl_->element, enabled_);
 }
 
 bool Control::focused() const
@@ -88,34 +55,15 @@ void Control::setFocus()
     web::page::focus(impl_->element);
 }
 
-void Control::setAccessibleName(const String &name)
+void Control::showAccessibleName()
 {
-    web::page::setLabel(impl_->element, name);
+    web::page::setLabel(impl_->element, accessibleName_);
 }
 
-String Control::hint() const
+void Control::showHintState()
 {
-    return impl_->hint;
+    web::page::setHint(impl_->element, hint_, showHint_);
 }
-
-void Control::setHint(const String &text)
-{
-    impl_->hint = text;
-    web::page::setHint(impl_->element, impl_->hint, impl_->showHint);
-}
-
-bool Control::showHint() const
-{
-    return impl_->showHint;
-}
-
-void Control::setShowHint(bool on)
-{
-    impl_->showHint = on;
-    web::page::setHint(impl_->element, impl_->hint, impl_->showHint);
-}
-
-Container::~Container() = default;
 
 } // namespace plat
 

@@ -22,6 +22,11 @@ EMSCRIPTEN_KEEPALIVE void stpole_click(plat::Button *button)
     button->userClicked();
 }
 
+EMSCRIPTEN_KEEPALIVE void stpole_enter(plat::Button *button, int down, int repeated)
+{
+    button->userEnter(down != 0, repeated != 0);
+}
+
 EMSCRIPTEN_KEEPALIVE void stpole_scroll(plat::TrackBar *bar, int position)
 {
     bar->userScrolled(position);

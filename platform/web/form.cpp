@@ -20,15 +20,13 @@ public:
     }
 
 private:
-    bool ready() override { return window_.visible; }
+    bool ready() override { return window_.control->visible(); }
     const Control::Impl &window_;
 };
 
 struct FormImpl : Control::Impl {
     explicit FormImpl(Control *owner) : Impl(owner, FormKind), surface(element, *this) {}
     WindowSurface surface;
-    String caption;
-    std::vector<Control *> tabOrder;
 };
 
 FormImpl *form(const Form *control)
@@ -38,16 +36,15 @@ FormImpl *form(const Form *control)
 
 void erase(FormImpl *f)
 {
-    f->surface.reset(Size{f->bounds.width, f->bounds.height}, FormColor);
+    f->surface.reset(Size{f->control->width(), f->control->height()}, FormColor);
 }
 
 } // namespace
 
 Form::Form() : Container(nullptr)
 {
-    auto impl = std::make_unique<FormImpl>(this);
-    impl->visible = false;
-    attach(std::move(impl));
+    visibilityReported(false);
+    attach(std::make_unique<FormImpl>(this));
 }
 
 Form::~Form()
@@ -58,8 +55,7 @@ Form::~Form()
 Canvas &Form::canvas()
 {
     FormImpl *f = form(this);
-    if (f->surface.raster().width() != f->bounds.width
-        || f->surface.raster().height() != f->bounds.height)
+    if (f->surface.raster().width() != width() || f->surface.raster().height() != height())
         erase(f);
     return f->surface;
 }
@@ -84,15 +80,9 @@ void Form::setClientSize(int width, int height)
     resize(width, height);
 }
 
-String Form::caption() const
+void Form::showCaption()
 {
-    return form(this)->caption;
-}
-
-void Form::setCaption(const String &caption)
-{
-    form(this)->caption = caption;
-    web::page::setCaption(impl()->element, caption);
+    web::page::setCaption(impl()->element, caption_);
 }
 
 Color Form::color() const
@@ -100,33 +90,27 @@ Color Form::color() const
     return FormColor;
 }
 
-void Form::setTabOrder(const std::vector<Control *> &order)
+void Form::showTabOrder()
 {
-    form(this)->tabOrder = order;
     std::vector<int> elements;
-    elements.reserve(order.size());
-    for (const Control *control : order)
+    elements.reserve(tabOrder_.size());
+    for (const Control *control : tabOrder_)
         elements.push_back(control->impl()->element);
     web::page::tabOrder(elements.data(), static_cast<int>(elements.size()));
 }
 
-// The focus goes to the first control in tab order, as on a desktop window.
-void Form::show()
+void Form::showWindow(bool)
 {
-    FormImpl *f = form(this);
-    if (f->visible)
+    if (visible())
         return;
     setVisible(true);
-    erase(f);
-    if (!f->tabOrder.empty())
-        f->tabOrder.front()->setFocus();
+    erase(form(this));
 }
 
-void Form::close()
+void Form::closeWindow()
 {
-    FormImpl *f = form(this);
     setVisible(false);
-    erase(f);
+    erase(form(this));
 }
 
 } // namespace plat

@@ -19,7 +19,7 @@ private:
     {
         if (!created_) {
             created_ = true;
-            reset(Size{box_.bounds.width, box_.bounds.height}, rgb(255, 255, 255));
+            reset(Size{box_.control->width(), box_.control->height()}, rgb(255, 255, 255));
         }
         return true;
     }

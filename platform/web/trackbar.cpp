@@ -17,7 +17,7 @@ struct TrackImpl : Control::Impl {
     void showTicks()
     {
         web::page::showTicks(element, trackBarTicks(bar->Min(), bar->Max(),
-                                                    Size{bounds.width, bounds.height}));
+                                                    Size{bar->width(), bar->height()}));
     }
     TrackBar *bar;
 };

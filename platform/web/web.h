@@ -6,9 +6,9 @@
 //
 // What a port implements (every port has one file per control):
 // - Control::Impl: the native element behind a control, made in each
-//   control's constructor and handed to Control::attach; bounds, visibility,
-//   enabling, focus, the hint and the accessible name shown on it
-//   (control.cpp here);
+//   control's constructor and handed to Control::attach; the focus, and the
+//   place, visibility, enabling, hint and accessible name the core keeps
+//   (platform/control.cpp) shown on it (control.cpp here);
 // - for each control the members the core leaves to it: Form, Button,
 //   Label, Memo, GroupBox, Image (their state lives in the native element);
 //   Edit::showText, showColor and showReadOnly, TrackBar::showState and
@@ -68,11 +68,6 @@ struct Control::Impl {
     Control *control;
     // The element's number in the script half.
     int element;
-    Rect bounds;
-    bool visible = true;
-    bool enabled = true;
-    String hint;
-    bool showHint = false;
 };
 
 struct Timer::Impl {

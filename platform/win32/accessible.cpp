@@ -152,7 +152,8 @@ public:
     HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT *state) override
     {
         return number(child, state, &IAccessible::get_accState, [](Control::Impl *impl) {
-            return LONG(STATE_SYSTEM_READONLY | (impl->visible ? 0 : STATE_SYSTEM_INVISIBLE));
+            const bool shown = impl->control->visible();
+            return LONG(STATE_SYSTEM_READONLY | (shown ? 0 : STATE_SYSTEM_INVISIBLE));
         });
     }
 
@@ -206,9 +207,9 @@ public:
         if (impl->hwnd) {
             GetWindowRect(impl->hwnd, &r);
         } else {
-            r = {scaled(impl->bounds.left), scaled(impl->bounds.top),
-                 scaled(impl->bounds.left + impl->bounds.width),
-                 scaled(impl->bounds.top + impl->bounds.height)};
+            r = {scaled(impl->control->bounds().left), scaled(impl->control->bounds().top),
+                 scaled(impl->control->bounds().left + impl->control->bounds().width),
+                 scaled(impl->control->bounds().top + impl->control->bounds().height)};
             MapWindowPoints(form_->hwnd, nullptr, reinterpret_cast<POINT *>(&r), 2);
         }
         *left = r.left;
@@ -270,9 +271,9 @@ public:
         }
         for (std::size_t n = list.size(); n-- > 0;) {
             Control::Impl *impl = list[n];
-            const RECT r{scaled(impl->bounds.left), scaled(impl->bounds.top),
-                         scaled(impl->bounds.left + impl->bounds.width),
-                         scaled(impl->bounds.top + impl->bounds.height)};
+            const RECT r{scaled(impl->control->bounds().left), scaled(impl->control->bounds().top),
+                         scaled(impl->control->bounds().left + impl->control->bounds().width),
+                         scaled(impl->control->bounds().top + impl->control->bounds().height)};
             if (!impl->hwnd && PtInRect(&r, p))
                 return element(impl, LONG(n + 1), at);
         }
@@ -306,7 +307,7 @@ private:
         if (!form_)
             return list;
         for (Control::Impl *child : form_->children)
-            if (child->visible)
+            if (child->control->visible())
                 list.push_back(child);
         return list;
     }
@@ -386,7 +387,7 @@ private:
     {
         if (auto *label = dynamic_cast<Label *>(impl->control))
             return label->caption();
-        return impl->accessibleName;
+        return impl->control->accessibleName();
     }
 
     // A text property (name, value, description) asked through `ask`, as

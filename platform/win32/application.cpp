@@ -19,9 +19,9 @@ IAccPropServices *services = nullptr;
 
 void applyName(Control::Impl *impl)
 {
-    if (!services || !impl->hwnd || impl->accessibleName.empty())
+    if (!services || !impl->hwnd || impl->control->accessibleName().empty())
         return;
-    const std::wstring text = wide(impl->accessibleName);
+    const std::wstring text = wide(impl->control->accessibleName());
     services->SetHwndPropStr(impl->hwnd, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
                              PROPID_ACC_NAME, text.c_str());
 }
@@ -126,9 +126,8 @@ HINSTANCE instance()
     return GetModuleHandleW(nullptr);
 }
 
-void accessibleName(Control::Impl *impl, const String &name)
+void applyAccessibleName(Control::Impl *impl)
 {
-    impl->accessibleName = name;
     applyName(impl);
 }
 

@@ -9,16 +9,18 @@ namespace {
 
 struct ButtonImpl : Control::Impl {
     using Impl::Impl;
-    // Enter presses the focused button, as Space does (the system's button
-    // knows only Space); a held Enter repeats its key-down, which presses
-    // nothing more.
+    // The system's button knows only Space: Enter goes to the button's own
+    // rule, its character to nobody (a beep otherwise).
     bool message(UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result) override
     {
-        if (wParam != VK_RETURN || (message != WM_KEYDOWN && message != WM_CHAR))
+        if (wParam != VK_RETURN
+            || (message != WM_KEYDOWN && message != WM_KEYUP && message != WM_CHAR))
             return false;
+        // Bit 30: the key was down before, a held key's repeat.
         const bool repeated = (lParam & (LPARAM(1) << 30)) != 0;
-        if (message == WM_KEYDOWN && !repeated)
-            command(BN_CLICKED);
+        if (message != WM_CHAR)
+            static_cast<Button *>(control)->userEnter(message == WM_KEYDOWN,
+                                                      message == WM_KEYDOWN && repeated);
         result = 0;
         return true;
     }

@@ -65,7 +65,7 @@ TTTOOLINFOW toolInfo(Control::Impl *impl, std::wstring *text)
     } else {
         info.hwnd = hostWindow(impl);
         info.uId = reinterpret_cast<UINT_PTR>(impl);
-        const Rect &b = impl->bounds;
+        const Rect &b = impl->control->bounds();
         info.rect = RECT{scaled(b.left), scaled(b.top), scaled(b.right()), scaled(b.bottom())};
     }
     info.hinst = instance();
@@ -199,8 +199,10 @@ void updateHint(Control::Impl *impl)
     HWND tip = tooltip();
     if (!tip)
         return;
-    const bool wanted = impl->showHint && !impl->hint.empty() && (impl->hwnd || hostWindow(impl));
-    std::wstring text = wide(impl->hint);
+    const Control *control = impl->control;
+    const bool wanted = control->showHint() && !control->hint().empty()
+                        && (impl->hwnd || hostWindow(impl));
+    std::wstring text = wide(control->hint());
     TTTOOLINFOW info = toolInfo(impl, &text);
     if (wanted && !impl->hintAdded) {
         impl->hintAdded = SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info)) != 0;
@@ -268,6 +270,7 @@ Control::Impl::~Impl()
 void Control::Impl::applyBounds()
 {
     if (hwnd) {
+        const Rect &bounds = control->bounds();
         SetWindowPos(hwnd, nullptr, scaled(bounds.left), scaled(bounds.top), scaled(bounds.width),
                      scaled(bounds.height), SWP_NOZORDER | SWP_NOACTIVATE);
     } else {
@@ -276,6 +279,11 @@ void Control::Impl::applyBounds()
 }
 
 void Control::Impl::invalidateArea()
+{
+    invalidateArea(control->bounds());
+}
+
+void Control::Impl::invalidateArea(const Rect &bounds)
 {
     Container *parent = control->parent();
     HWND host = parent && parent->impl() ? parent->impl()->childParent() : nullptr;
@@ -292,17 +300,13 @@ void Control::Impl::applyFont()
         SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(win32::windowFont()), TRUE);
 }
 
-Control::Control(Container *parent) : Component(parent), parent_(parent) {}
-
-Control::~Control()
+void Control::ImplDeleter::operator()(Impl *impl) const
 {
-    // Children first, while the window they sit in still exists.
-    destroyOwned();
+    delete impl;
 }
 
-void Control::attach(std::unique_ptr<Impl> impl)
+void Control::attached()
 {
-    impl_ = std::move(impl);
     if (parent_ && parent_->impl()) {
         impl_->parentImpl = parent_->impl();
         impl_->parentImpl->children.push_back(impl_.get());
@@ -313,64 +317,29 @@ void Control::attach(std::unique_ptr<Impl> impl)
     }
 }
 
-void Control::setName(const String &name)
-{
-    Component::setName(name);
-}
+void Control::showName() {}
 
-Rect Control::bounds() const
+void Control::showBounds(const Rect &previous)
 {
-    return impl_->bounds;
-}
-
-void Control::setBounds(const Rect &bounds)
-{
-    if (bounds == impl_->bounds)
-        return;
-    if (!impl_->hwnd && impl_->visible)
-        impl_->invalidateArea();
-    impl_->bounds = bounds;
+    if (!impl_->hwnd && visible_)
+        impl_->invalidateArea(previous);
     impl_->applyBounds();
-    if (!impl_->hwnd && impl_->visible)
+    if (!impl_->hwnd && visible_)
         impl_->invalidateArea();
 }
 
-void Control::move(int left, int top)
+void Control::showVisible()
 {
-    setBounds(Rect{left, top, impl_->bounds.width, impl_->bounds.height});
-}
-
-void Control::resize(int width, int height)
-{
-    setBounds(Rect{impl_->bounds.left, impl_->bounds.top, width, height});
-}
-
-bool Control::visible() const
-{
-    return impl_->visible;
-}
-
-void Control::setVisible(bool on)
-{
-    if (on == impl_->visible)
-        return;
-    impl_->visible = on;
     if (impl_->hwnd)
-        ShowWindow(impl_->hwnd, on ? SW_SHOWNA : SW_HIDE);
+        ShowWindow(impl_->hwnd, visible_ ? SW_SHOWNA : SW_HIDE);
     else
         impl_->invalidateArea();
 }
 
-bool Control::enabled() const
+void Control::showEnabled()
 {
-    return impl_->enabled;
-}
-
-void Control::setEnabled(bool on)
-{
-    impl_->enabled = on;
     if (impl_->hwnd)
-        EnableWindow(impl_->hwnd, on);
+        EnableWindow(impl_->hwnd, enabled_);
 }
 
 bool Control::focused() const
@@ -384,33 +353,14 @@ void Control::setFocus()
         SetFocus(impl_->hwnd);
 }
 
-void Control::setAccessibleName(const String &name)
+void Control::showAccessibleName()
 {
-    accessibleName(impl_.get(), name);
+    applyAccessibleName(impl_.get());
 }
 
-String Control::hint() const
+void Control::showHintState()
 {
-    return impl_->hint;
-}
-
-void Control::setHint(const String &text)
-{
-    impl_->hint = text;
     updateHint(impl_.get());
 }
-
-bool Control::showHint() const
-{
-    return impl_->showHint;
-}
-
-void Control::setShowHint(bool on)
-{
-    impl_->showHint = on;
-    updateHint(impl_.get());
-}
-
-Container::~Container() = default;
 
 } // namespace plat

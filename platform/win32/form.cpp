@@ -32,7 +32,10 @@ protected:
         return GetDC(window);
     }
     void done(HDC dc, const RECT &) override { ReleaseDC(form_->hwnd, dc); }
-    Size surfaceSize() const override { return Size{form_->bounds.width, form_->bounds.height}; }
+    Size surfaceSize() const override
+    {
+        return Size{form_->control->width(), form_->control->height()};
+    }
 
 private:
     Control::Impl *form_;
@@ -47,11 +50,9 @@ struct FormImpl : Control::Impl {
     }
 
     FormCanvas canvas;
-    std::vector<Control *> tabOrder;
-    bool shown = false;
     HWND lastFocus = nullptr;
 
-    void applyBounds() override { setClientSize(bounds.width, bounds.height); }
+    void applyBounds() override { setClientSize(control->width(), control->height()); }
 
     void setClientSize(int width, int height)
     {
@@ -78,8 +79,9 @@ struct FormImpl : Control::Impl {
     {
         RECT client;
         GetClientRect(hwnd, &client);
-        bounds.width = unscaled(client.right);
-        bounds.height = unscaled(client.bottom);
+        const Rect &b = control->bounds();
+        control->boundsReported(
+            Rect{b.left, b.top, unscaled(client.right), unscaled(client.bottom)});
     }
 
     // A new scale: new fonts, every control placed again, the window at
@@ -108,7 +110,7 @@ struct FormImpl : Control::Impl {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(hwnd, &ps);
         for (Control::Impl *child : children)
-            if (!child->hwnd && child->visible)
+            if (!child->hwnd && child->control->visible())
                 child->paint(dc, scale());
         EndPaint(hwnd, &ps);
     }
@@ -236,7 +238,7 @@ bool holdsAny(const Control::Impl *impl, const std::vector<Control::Impl *> &ord
 std::vector<HWND> tabChain(FormImpl *form)
 {
     std::vector<Control::Impl *> order;
-    for (Control *control : form->tabOrder)
+    for (Control *control : static_cast<Form *>(form->control)->tabOrder())
         if (control && control->impl())
             order.push_back(control->impl());
     // A container whose controls the list names already is no control left
@@ -331,7 +333,7 @@ Form::Form() : Container(nullptr)
         setScale(dpiOf(impl->hwnd) / 96.0);
     }
     impl->clientChanged();
-    impl->visible = false;
+    visibilityReported(false);
     attach(std::move(impl));
 }
 
@@ -376,14 +378,9 @@ void Form::setClientSize(int width, int height)
     static_cast<FormImpl *>(impl())->setClientSize(width, height);
 }
 
-String Form::caption() const
+void Form::showCaption()
 {
-    return windowText(impl()->hwnd);
-}
-
-void Form::setCaption(const String &caption)
-{
-    SetWindowTextW(impl()->hwnd, wide(caption).c_str());
+    SetWindowTextW(impl()->hwnd, wide(caption_).c_str());
 }
 
 Color Form::color() const
@@ -391,22 +388,19 @@ Color Form::color() const
     return fromColorRef(GetSysColor(COLOR_BTNFACE));
 }
 
-void Form::setTabOrder(const std::vector<Control *> &order)
-{
-    static_cast<FormImpl *>(impl())->tabOrder = order;
-}
+void Form::showTabOrder() {}
 
-void Form::show()
+void Form::showWindow(bool first)
 {
     auto *form = static_cast<FormImpl *>(impl());
     if (!form->hwnd)
         return;
     // The first showing follows how the program was started (maximised,
-    // minimised or normal); the focus goes to the first control in tab order.
-    ShowWindow(form->hwnd, form->shown ? SW_SHOW : SW_SHOWDEFAULT);
-    form->visible = true;
-    if (!form->shown) {
-        form->shown = true;
+    // minimised or normal); the focus goes where a dialog's would, into the
+    // first control in tab order with an edit box's text selected.
+    ShowWindow(form->hwnd, first ? SW_SHOWDEFAULT : SW_SHOW);
+    visibilityReported(true);
+    if (first) {
         const std::vector<HWND> chain = tabChain(form);
         if (!chain.empty())
             focusControl(chain.front());
@@ -414,7 +408,7 @@ void Form::show()
     UpdateWindow(form->hwnd);
 }
 
-void Form::close()
+void Form::closeWindow()
 {
     if (impl()->hwnd)
         SendMessageW(impl()->hwnd, WM_CLOSE, 0, 0);

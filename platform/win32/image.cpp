@@ -76,7 +76,7 @@ struct ImageImpl : Control::Impl {
     HDC surface()
     {
         if (!bitmap.memory) {
-            size = Size{bounds.width, bounds.height};
+            size = Size{control->bounds().width, control->bounds().height};
             bitmap = Surface::make(Size{scaled(size.width), scaled(size.height)});
         }
         return bitmap.memory;
@@ -86,9 +86,10 @@ struct ImageImpl : Control::Impl {
     {
         if (!bitmap.memory)
             return;
-        BitBlt(dc, scaled(bounds.left), scaled(bounds.top),
-               std::min(bitmap.pixels.width, scaled(bounds.width)),
-               std::min(bitmap.pixels.height, scaled(bounds.height)), bitmap.memory, 0, 0, SRCCOPY);
+        BitBlt(dc, scaled(control->bounds().left), scaled(control->bounds().top),
+               std::min(bitmap.pixels.width, scaled(control->bounds().width)),
+               std::min(bitmap.pixels.height, scaled(control->bounds().height)), bitmap.memory, 0,
+               0, SRCCOPY);
     }
 
     // The picture keeps what was drawn; at a new scale it is enlarged or
@@ -118,20 +119,23 @@ void ImageCanvas::done(HDC, const RECT &touched)
 {
     Container *parent = image_->control->parent();
     HWND host = parent ? parent->impl()->childParent() : nullptr;
-    if (!host || !image_->visible)
+    if (!host || !image_->control->visible())
         return;
     RECT shown{std::max(touched.left, 0L), std::max(touched.top, 0L),
                std::min(touched.right, static_cast<LONG>(image_->bitmap.pixels.width)),
                std::min(touched.bottom, static_cast<LONG>(image_->bitmap.pixels.height))};
     if (shown.left >= shown.right || shown.top >= shown.bottom)
         return;
-    OffsetRect(&shown, scaled(image_->bounds.left), scaled(image_->bounds.top));
+    OffsetRect(&shown, scaled(image_->control->bounds().left),
+               scaled(image_->control->bounds().top));
     InvalidateRect(host, &shown, FALSE);
 }
 
 Size ImageCanvas::surfaceSize() const
 {
-    return image_->bitmap.memory ? image_->size : Size{image_->bounds.width, image_->bounds.height};
+    return image_->bitmap.memory
+               ? image_->size
+               : Size{image_->control->bounds().width, image_->control->bounds().height};
 }
 
 } // namespace

@@ -54,8 +54,9 @@ struct LabelImpl : Control::Impl {
         SetTextAlign(dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);
         for (std::size_t n = 0; n < lines.size(); ++n) {
             const std::wstring w = wide(lines[n]);
-            TextOutW(dc, scaled(bounds.left), scaled(bounds.top) + lineHeight * static_cast<int>(n),
-                     w.data(), static_cast<int>(w.size()));
+            TextOutW(dc, scaled(control->bounds().left),
+                     scaled(control->bounds().top) + lineHeight * static_cast<int>(n), w.data(),
+                     static_cast<int>(w.size()));
         }
         SelectObject(dc, old);
     }

@@ -25,14 +25,9 @@ struct Control::Impl {
     Control *control;
     // The native window; null for a control painted on its parent's surface.
     HWND hwnd = nullptr;
-    // The place in logical pixels (96 dots per inch); the window itself is
-    // placed at the monitor's scale.
-    Rect bounds;
-    bool visible = true;
-    bool enabled = true;
-    String hint;
-    bool showHint = false;
-    String accessibleName;
+    // The place, visibility, enabling, hint and accessible name are the
+    // core's (Control::bounds, ...), the place in logical pixels (96 dots
+    // per inch); the window itself is placed at the monitor's scale.
     bool hintAdded = false;
     // The container's side: its controls in the order they were made, which
     // is also the order Tab visits them in unless the window says otherwise.
@@ -54,10 +49,13 @@ struct Control::Impl {
     // After a change of scale: a new font, new pixel sizes.
     virtual void rescale() {}
 
-    // Places the window (if any) at bounds, at the current scale.
+    // Places the window (if any) at the control's bounds, at the current
+    // scale.
     virtual void applyBounds();
-    // Repaints the area of the parent's surface this control covers.
+    // Repaints the area of the parent's surface this control covers (or
+    // covered).
     void invalidateArea();
+    void invalidateArea(const Rect &bounds);
     void applyFont();
 };
 
@@ -128,7 +126,7 @@ Control::Impl *boundImpl(HWND window);
 // of the program's windows (WM_GETOBJECT: accessibilityWanted), so that
 // starting COM costs nothing at start-up and nothing without a screen
 // reader.
-void accessibleName(Control::Impl *impl, const String &name);
+void applyAccessibleName(Control::Impl *impl);
 void accessibilityWanted();
 // Starts COM and the system's accessibility services once; later calls do
 // nothing.
@@ -147,9 +145,11 @@ void surfaceChanged(Control::Impl *impl, DWORD event);
 // answers no more.
 void forgetSurface(Control::Impl *form = nullptr);
 
-// Whether a memo is still putting a long text into its box (a part at a
-// time, from a timer).
+// Whether a memo is putting more of a long text into its box now (a part at
+// a time, from a timer, while the view nears the end of what it holds), and
+// whether its box holds all of the text.
 bool memoFilling(const Memo &memo);
+bool memoHoldsAll(const Memo &memo);
 
 // The error box: the text it shows for a message (its outside part as
 // Application::boxShownText gives it), and what Ctrl+C copies.

@@ -63,6 +63,10 @@ void click(plat::Control &control);
 // releases the key there.
 void press(plat::Control &control, Key key);
 
+// As press, but the key is held: the keyboard repeats its key-down
+// `repeats` times before the key comes up.
+void hold(plat::Control &control, Key key, int repeats);
+
 // Types the text into the edit box one character at a time at its caret,
 // as keystrokes.
 void type(plat::Edit &edit, const plat::String &text);

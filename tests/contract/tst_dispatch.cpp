@@ -100,3 +100,23 @@ TEST_CASE_FIXTURE(contract::WindowFixture, "button: Enter presses a focused butt
     contract::press(*button, contract::Key::Space);
     CHECK(clicks == 2);
 }
+
+TEST_CASE_FIXTURE(contract::WindowFixture, "button: a held Enter presses once")
+{
+    auto *button = new plat::Button(&form);
+    button->setBounds(plat::Rect{10, 10, 80, 25});
+    int clicks = 0;
+    button->onClick = [&](plat::Component *) { ++clicks; };
+    struct Row {
+        int repeats;
+        int clicks;
+    };
+    // Each press, however long held, is one more click.
+    const Row rows[] = {{0, 1}, {1, 2}, {5, 3}, {30, 4}};
+    for (const Row &row : rows) {
+        INFO("repeats: " << row.repeats);
+        contract::hold(*button, contract::Key::Enter, row.repeats);
+        contract::settle();
+        CHECK(clicks == row.clicks);
+    }
+}

@@ -56,6 +56,12 @@ try {
       await keyboard.press(keys[keys.length - 1]);
       for (const key of keys.slice(0, -1).reverse())
         await keyboard.up(key);
+    } else if (what === 'hold') {
+      const [key, repeats] = text.split(',');
+      // A second key-down of a key already down is the keyboard's repeat.
+      for (let n = 0; n <= +repeats; ++n)
+        await keyboard.down(key);
+      await keyboard.up(key);
     } else if (what === 'type') {
       for (const c of text)
         await keyboard.sendCharacter(c);

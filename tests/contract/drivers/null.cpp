@@ -76,6 +76,11 @@ void press(plat::Control &control, Key key)
     plat::null::press(control, nullKey(key));
 }
 
+void hold(plat::Control &control, Key key, int repeats)
+{
+    plat::null::hold(control, nullKey(key), repeats);
+}
+
 void type(plat::Edit &edit, const plat::String &text)
 {
     plat::null::type(edit, text);
@@ -135,7 +140,7 @@ plat::Size measure(const plat::Font &font, const plat::String &text)
 
 plat::String accessibleName(plat::Control &control)
 {
-    return control.impl()->accessibleName;
+    return control.accessibleName();
 }
 
 int windowTextWidth(const plat::String &text)

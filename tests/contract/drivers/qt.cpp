@@ -146,6 +146,21 @@ void press(plat::Control &control, Key key)
     settle();
 }
 
+void hold(plat::Control &control, Key key, int repeats)
+{
+    QWidget *w = plat::qt::widget(&control);
+    focus(w);
+    const QtKey k = qtKey(key);
+    // As the keyboard reports a held key: key-downs marked as repeats.
+    for (int n = 0; n <= repeats; ++n) {
+        QKeyEvent down(QEvent::KeyPress, k.key, k.modifiers, QString(), n > 0);
+        QApplication::sendEvent(w, &down);
+    }
+    QKeyEvent up(QEvent::KeyRelease, k.key, k.modifiers);
+    QApplication::sendEvent(w, &up);
+    settle();
+}
+
 void type(plat::Edit &edit, const plat::String &text)
 {
     QWidget *w = plat::qt::widget(&edit);

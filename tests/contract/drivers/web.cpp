@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace contract {
 
@@ -177,6 +178,14 @@ void press(plat::Control &control, Key key)
     const char *name = keyName(key);
     const plat::String keyText(name, name + std::strlen(name));
     input("press", control, keyText);
+    settle();
+}
+
+void hold(plat::Control &control, Key key, int repeats)
+{
+    drv_focus(element(control));
+    const std::string what = std::string(keyName(key)) + ',' + std::to_string(repeats);
+    input("hold", control, plat::String(what.begin(), what.end()));
     settle();
 }
 

@@ -116,6 +116,42 @@ void keyStroke(HWND window, UINT key)
     pump();
 }
 
+struct Stroke {
+    UINT key;
+    int modifier;
+};
+
+Stroke strokeOf(Key key)
+{
+    switch (key) {
+    case Key::Enter:
+        return {VK_RETURN, 0};
+    case Key::Space:
+        return {VK_SPACE, 0};
+    case Key::Tab:
+        return {VK_TAB, 0};
+    case Key::ShiftTab:
+        return {VK_TAB, VK_SHIFT};
+    case Key::Left:
+        return {VK_LEFT, 0};
+    case Key::Right:
+        return {VK_RIGHT, 0};
+    case Key::Up:
+        return {VK_UP, 0};
+    case Key::Down:
+        return {VK_DOWN, 0};
+    case Key::PageUp:
+        return {VK_PRIOR, 0};
+    case Key::PageDown:
+        return {VK_NEXT, 0};
+    case Key::Home:
+        return {VK_HOME, 0};
+    case Key::End:
+        return {VK_END, 0};
+    }
+    return {};
+}
+
 } // namespace
 
 void settle()
@@ -151,55 +187,28 @@ void click(plat::Control &control)
 
 void press(plat::Control &control, Key key)
 {
+    hold(control, key, 0);
+}
+
+void hold(plat::Control &control, Key key, int repeats)
+{
     HWND window = windowOf(control);
     SetFocus(window);
     settle();
-    struct Stroke {
-        UINT key;
-        int modifier;
-    };
-    Stroke stroke{};
-    switch (key) {
-    case Key::Enter:
-        stroke = {VK_RETURN, 0};
-        break;
-    case Key::Space:
-        stroke = {VK_SPACE, 0};
-        break;
-    case Key::Tab:
-        stroke = {VK_TAB, 0};
-        break;
-    case Key::ShiftTab:
-        stroke = {VK_TAB, VK_SHIFT};
-        break;
-    case Key::Left:
-        stroke = {VK_LEFT, 0};
-        break;
-    case Key::Right:
-        stroke = {VK_RIGHT, 0};
-        break;
-    case Key::Up:
-        stroke = {VK_UP, 0};
-        break;
-    case Key::Down:
-        stroke = {VK_DOWN, 0};
-        break;
-    case Key::PageUp:
-        stroke = {VK_PRIOR, 0};
-        break;
-    case Key::PageDown:
-        stroke = {VK_NEXT, 0};
-        break;
-    case Key::Home:
-        stroke = {VK_HOME, 0};
-        break;
-    case Key::End:
-        stroke = {VK_END, 0};
-        break;
-    }
+    const Stroke stroke = strokeOf(key);
     {
         const Held held(stroke.modifier);
-        keyStroke(GetFocus() ? GetFocus() : window, stroke.key);
+        HWND to = GetFocus() ? GetFocus() : window;
+        PostMessageW(to, WM_KEYDOWN, stroke.key, keyData(stroke.key, false));
+        pump();
+        // Bit 30: the key was down already, as a held key repeats.
+        for (int n = 0; n < repeats; ++n) {
+            PostMessageW(to, WM_KEYDOWN, stroke.key,
+                         keyData(stroke.key, false) | (LPARAM(1) << 30));
+            pump();
+        }
+        PostMessageW(to, WM_KEYUP, stroke.key, keyData(stroke.key, true));
+        pump();
     }
     settle();
 }
@@ -282,24 +291,28 @@ namespace {
 plat::String clipboardText();
 } // namespace
 
-// A long text goes into the box a part at a time; a person waits for it.
-void waitWhileFilling(plat::Memo &memo)
+// A long text goes into the box as far as it is read: a person reading all
+// of it scrolls to the bottom until the end of the text is in.
+void readToTheEnd(plat::Memo &memo)
 {
-    while (plat::win32::memoFilling(memo))
+    HWND window = windowOf(memo);
+    while (!plat::win32::memoHoldsAll(memo) || plat::win32::memoFilling(memo)) {
+        SendMessageW(window, WM_VSCROLL, SB_BOTTOM, 0);
         advance(20);
+    }
 }
 
 plat::String shownText(plat::Memo &memo)
 {
-    waitWhileFilling(memo);
+    readToTheEnd(memo);
     plat::String text = plat::win32::windowText(windowOf(memo));
     std::erase(text, u'\r');
     return text;
 }
 
+// All of the text is copied also where the box does not hold all of it.
 plat::String copiedText(plat::Memo &memo)
 {
-    waitWhileFilling(memo);
     HWND window = windowOf(memo);
     SetFocus(window);
     settle();
@@ -455,7 +468,7 @@ plat::Size measure(const plat::Font &font, const plat::String &text)
 // The name the port hands the system once the window is on screen.
 plat::String accessibleName(plat::Control &control)
 {
-    return control.impl()->accessibleName;
+    return control.accessibleName();
 }
 
 int windowTextWidth(const plat::String &text)

@@ -1,0 +1,112 @@
+// The window: its caption and client size as set, the first focus at its
+// first showing, and Tab along its tab order.
+#include "contract/fixture.h"
+
+#include <doctest/doctest.h>
+
+#include <string>
+#include <vector>
+
+TEST_CASE_FIXTURE(contract::WindowFixture, "form: the caption reads back as set")
+{
+    const plat::String captions[] = {u"Statické pole", u"", u"Pole[1..10] – čtení, zápis",
+                                     plat::String(300, u'ž')};
+    for (const plat::String &caption : captions) {
+        INFO(plat::toUtf8(caption));
+        form.setCaption(caption);
+        contract::settle();
+        CHECK(form.caption() == caption);
+    }
+}
+
+TEST_CASE_FIXTURE(contract::WindowFixture, "form: the client size is the size asked for")
+{
+    const plat::Size sizes[] = {{800, 600}, {321, 123}, {640, 480}, {500, 700}};
+    for (const plat::Size &size : sizes) {
+        INFO(size);
+        form.setClientSize(size.width, size.height);
+        contract::settle();
+        CHECK(plat::Size{form.width(), form.height()} == size);
+        // A frame, where the window has one, only adds to it.
+        CHECK(form.outerWidth() >= size.width);
+        CHECK(form.outerHeight() >= size.height);
+    }
+}
+
+namespace {
+
+// A window with five buttons A..E, of which B is hidden and D disabled,
+// with the tab order given by letters.
+struct TabWindow {
+    explicit TabWindow(const std::string &order)
+    {
+        form.setBounds(plat::Rect{100, 100, 400, 100});
+        for (int n = 0; n < 5; ++n) {
+            auto *button = new plat::Button(&form);
+            button->setBounds(plat::Rect{10 + 70 * n, 10, 60, 25});
+            button->setCaption(plat::String(1, char16_t(u'A' + n)));
+            buttons.push_back(button);
+        }
+        buttons[1]->setVisible(false);
+        buttons[3]->setEnabled(false);
+        std::vector<plat::Control *> list;
+        for (const char c : order)
+            list.push_back(buttons[static_cast<std::size_t>(c - 'A')]);
+        form.setTabOrder(list);
+    }
+    // The letter of the button with the focus, or '-'.
+    char focused() const
+    {
+        for (std::size_t n = 0; n < buttons.size(); ++n)
+            if (buttons[n]->focused())
+                return static_cast<char>('A' + n);
+        return '-';
+    }
+    plat::Form form;
+    std::vector<plat::Button *> buttons;
+};
+
+} // namespace
+
+TEST_CASE("form: at its first showing the focus goes to the first control that takes it")
+{
+    struct Row {
+        const char *order;
+        char first;
+    };
+    // B is hidden and D disabled: neither takes the focus.
+    const Row rows[] = {{"ABCDE", 'A'}, {"BDCAE", 'C'}, {"EDCBA", 'E'}, {"DBE", 'E'}};
+    for (const Row &row : rows) {
+        INFO(std::string(row.order));
+        TabWindow window(row.order);
+        window.form.show();
+        contract::settle();
+        CHECK(window.focused() == row.first);
+    }
+}
+
+TEST_CASE("form: Tab and Shift+Tab follow the tab order past what takes no focus")
+{
+    struct Row {
+        const char *order;
+        char from;
+        contract::Key key;
+        char to;
+    };
+    // B is hidden and D disabled; the order wraps round at either end.
+    const Row rows[] = {
+        {"ABCDE", 'A', contract::Key::Tab, 'C'},      {"ABCDE", 'C', contract::Key::Tab, 'E'},
+        {"ABCDE", 'E', contract::Key::Tab, 'A'},      {"ABCDE", 'C', contract::Key::ShiftTab, 'A'},
+        {"ABCDE", 'A', contract::Key::ShiftTab, 'E'}, {"ECDBA", 'E', contract::Key::Tab, 'C'},
+        {"ECDBA", 'C', contract::Key::Tab, 'A'},      {"ECDBA", 'A', contract::Key::ShiftTab, 'C'},
+    };
+    for (const Row &row : rows) {
+        INFO(std::string(row.order) << ": from " << std::string(1, row.from)
+                                    << (row.key == contract::Key::Tab ? ", Tab" : ", Shift+Tab"));
+        TabWindow window(row.order);
+        window.form.show();
+        contract::settle();
+        contract::press(*window.buttons[static_cast<std::size_t>(row.from - 'A')], row.key);
+        CHECK(window.focused() == row.to);
+    }
+}
