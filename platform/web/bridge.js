@@ -180,6 +180,7 @@ var StPole = (function () {
         el.appendChild(surface);
         win.appendChild(title);
         win.appendChild(el);
+        win.addEventListener('keydown', function (e) { wrapTab(win, e); });
         page().appendChild(win);
         el.stWin = win;
         el.stTitle = title;
@@ -303,6 +304,26 @@ var StPole = (function () {
     el.style.top = t + 'px';
     el.style.width = w + 'px';
     el.style.height = h + 'px';
+  }
+
+  // Tab past the window's last control goes round to its first, and
+  // Shift+Tab back from the first to the last, as on the desktop; in
+  // between the browser follows the tab order past what takes no focus.
+  function wrapTab(win, e) {
+    if (e.key !== 'Tab' || e.ctrlKey || e.altKey || e.metaKey)
+      return;
+    const order = Array.from(win.querySelectorAll('[tabindex]')).filter(function (el) {
+      return el.tabIndex > 0 && !el.disabled && el.getClientRects().length > 0;
+    }).sort(function (a, b) { return a.tabIndex - b.tabIndex; });
+    if (!order.length)
+      return;
+    const first = order[0], last = order[order.length - 1];
+    const target = e.shiftKey ? (document.activeElement === first ? last : null)
+      : (document.activeElement === last ? first : null);
+    if (target) {
+      e.preventDefault();
+      target.focus();
+    }
   }
 
   // A window shown while an error box is open comes after the box, as on
