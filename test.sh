@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test:
-#   0. the boundaries: the rules the ports share are written once, in the
+#   0. the boundary: the rules the ports share are written once, in the
 #      core (the hint timings, the classic line height and the track bar's
-#      clamping each in one file of platform/, scripts/checks.sh), and the
-#      core and app/ compile with no Qt include directory (stnoqt_check);
+#      clamping each in one file of platform/, scripts/checks.sh);
 #   1. build/: unit, gui, e2e (the program under its own Xvfb) and fuzz (a
 #      short libFuzzer run) through CTest;
 #      then the .deb in a dpkg database of its own: a teacher's edited
@@ -13,12 +12,14 @@
 #   3. valgrind memcheck on the monkey test's sessions;
 #   4. build-asan/: the unit and gui tests again under AddressSanitizer and
 #      UndefinedBehaviorSanitizer, any finding failing the test;
-#   5. build-null/: the lesson's tests on the null port (no toolkit, no
-#      display; label null) and the core's unit tests, built with
-#      STPOLE_PORT=null;
-#   6. build-win64/: the Windows build, cross-compiled with MinGW-w64, its
+#   5. build-win64/: the Windows build, cross-compiled with MinGW-w64, its
 #      widget-free tests and the end-to-end scenarios under Wine, and its
-#      zip and installer (tests/windows/test-windows.sh);
+#      zip and installer (tests/windows/test-windows.sh); the tests run in
+#      the background during 6 and 7;
+#   6. build-null/: the lesson's tests on the null port (no toolkit, no
+#      display; label null) and the core's unit tests, built with
+#      STPOLE_PORT=null and no Qt include directory, so that a Qt header
+#      reached from the core or app/ fails here;
 #   7. build-web/: the browser build with Emscripten, the core's tests under
 #      node, the pages and their size budget, and the end-to-end scenarios
 #      in headless Chromium (tests/web/run.sh).
@@ -54,9 +55,6 @@ stage "build"
 # The presets of CMakePresets.json; -B keeps STPOLE_BUILD_DIR working. A
 # warning fails the build here, unlike in a user's build.
 cmake -S "$here" --preset default -B "$build" -DSTPOLE_WERROR=ON >/dev/null
-# First the check that no Qt header is reached from the core or from app/:
-# a failure here names the file that reached one.
-cmake --build "$build" -j "$jobs" --target stnoqt_check
 cmake --build "$build" -j "$jobs"
 
 stage "unit, gui, e2e and fuzz tests"
@@ -110,25 +108,60 @@ if [ "${STPOLE_SKIP_ASAN:-0}" != 1 ]; then
         || failed+=("sanitizers")
 fi
 
-stage "the null port: the lesson with no toolkit"
+# The Windows tests mostly wait for Wine, so they run in the background while
+# the null port and the browser build are made at the lowest priority, which
+# leaves Wine the processor whenever it wants it.
+low=()
+windows_pid=""
+windows_log="$(mktemp)"
+trap 'rm -f "$windows_log"' EXIT
+windows_build="${STPOLE_WINDOWS_BUILD_DIR:-$here/build-win64}"
+if [ "${STPOLE_SKIP_WINDOWS:-0}" != 1 ]; then
+    stage "Windows: cross-build, what the zip and the exe hold"
+    if "$here/tests/windows/test-windows.sh" --build "$windows_build"; then
+        "$here/tests/windows/test-windows.sh" --test "$windows_build" >"$windows_log" 2>&1 &
+        windows_pid=$!
+        low=(nice -n 19)
+        echo "(the tests under Wine run meanwhile; their report follows the next builds)"
+    else
+        failed+=("windows build")
+    fi
+fi
+
+stage "the null port: the lesson with no toolkit, the core with no Qt header"
+# A Qt header reached from the core or app/ fails this build: it has no Qt
+# include directory at all.
 null_build="${STPOLE_NULL_BUILD_DIR:-$here/build-null}"
 if cmake -S "$here" -B "$null_build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DSTPOLE_PORT=null >/dev/null && cmake --build "$null_build" -j "$jobs"; then
-    env -u DISPLAY -u WAYLAND_DISPLAY ctest --test-dir "$null_build" --output-on-failure \
-        -j "$jobs" || failed+=("null")
+        -DSTPOLE_PORT=null >/dev/null && "${low[@]}" cmake --build "$null_build" -j "$jobs"; then
+    env -u DISPLAY -u WAYLAND_DISPLAY "${low[@]}" ctest --test-dir "$null_build" \
+        --output-on-failure -j "$jobs" || failed+=("null")
 else
     failed+=("null build")
 fi
 
-if [ "${STPOLE_SKIP_WINDOWS:-0}" != 1 ]; then
-    stage "Windows: cross-build, tests under Wine, zip and installer"
-    "$here/tests/windows/test-windows.sh" "${STPOLE_WINDOWS_BUILD_DIR:-$here/build-win64}" \
-        || failed+=("windows")
+web_built=0
+if [ "${STPOLE_SKIP_WEB:-0}" != 1 ]; then
+    stage "web: the browser build and its pages"
+    web_build="${STPOLE_WEB_BUILD_DIR:-$here/build-web}"
+    if "${low[@]}" "$here/tests/web/run.sh" --build "$web_build"; then
+        web_built=1
+    else
+        failed+=("web build")
+    fi
 fi
 
-if [ "${STPOLE_SKIP_WEB:-0}" != 1 ]; then
-    stage "web: the browser build, its pages and their scenarios in Chromium"
-    "$here/tests/web/run.sh" "${STPOLE_WEB_BUILD_DIR:-$here/build-web}" || failed+=("web")
+if [ -n "$windows_pid" ]; then
+    stage "Windows: tests, end-to-end scenarios, scaling and installer under Wine"
+    windows_status=0
+    wait "$windows_pid" || windows_status=$?
+    cat "$windows_log"
+    [ "$windows_status" -eq 0 ] || failed+=("windows")
+fi
+
+if [ "$web_built" = 1 ]; then
+    stage "web: the core under node, the pages' scenarios in Chromium"
+    "$here/tests/web/run.sh" --test "$web_build" || failed+=("web")
 fi
 
 stage "done"

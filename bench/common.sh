@@ -84,6 +84,13 @@ bench_median() {
         if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
+# Nanoseconds on the CPU of all threads of a process (Qt's X connection
+# reads events on a thread of its own; Wine runs a Windows process as one
+# Linux process with several threads).
+bench_cpu_ns() {
+    cat "/proc/$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f\n", s }'
+}
+
 # The load average of the machine, for the record of a measurement.
 bench_load() {
     echo "load average: $(cut -d' ' -f1-3 /proc/loadavg) ($(nproc) cores)"

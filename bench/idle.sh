@@ -33,18 +33,13 @@ bench_setup_build "${1:-}"
 bench_enter_workdir
 trap bench_cleanup EXIT
 
-# Nanoseconds on the CPU of all threads of a process (Qt's X connection
-# reads events on a thread of its own).
-cpu_ns() {
-    cat "/proc/$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f\n", s }'
-}
 
 # Prints the CPU milliseconds of each given pid over SECONDS_IDLE seconds.
 cpu_over_window() {
     local pid before=() after=() n
-    for pid in "$@"; do before+=("$(cpu_ns "$pid")"); done
+    for pid in "$@"; do before+=("$(bench_cpu_ns "$pid")"); done
     sleep "$SECONDS_IDLE"
-    for pid in "$@"; do after+=("$(cpu_ns "$pid")"); done
+    for pid in "$@"; do after+=("$(bench_cpu_ns "$pid")"); done
     for n in "${!before[@]}"; do
         awk -v a="${before[$n]}" -v b="${after[$n]}" 'BEGIN { printf "%.1f\n", (b - a) / 1e6 }'
     done

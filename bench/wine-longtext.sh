@@ -8,20 +8,25 @@
 #   OTHER_EXE=old/stpole.exe bench/wine-longtext.sh
 #                       also times another build of the program, side by side
 #   ROUNDS=3 SIZES="65536 262144 1048576 8388608" (the defaults)
+#   SECONDS_IDLE=10 (the default)
 #
 # The long line is Czech words and spaces in UTF-8 with its mark, as a
 # teacher's file might hold, filled to exactly the size (8 MiB is the largest
 # data file the program reads). Per size: the median over the rounds and the
 # difference from the normal start, in milliseconds; "> 20 s" where the
-# window was not mapped within 20 s.
+# window was not mapped within 20 s. Then, with the largest file, the CPU
+# time each build spends in the SECONDS_IDLE seconds from one second after
+# its window is mapped, alone on the X server (all its threads; the Wine
+# server's share is not counted).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(cd "$here/.." && pwd)"
 # shellcheck source=common.sh
 source "$here/common.sh"
 stpole_install_packages "${STPOLE_WINDOWS_PACKAGES[@]}" "${STPOLE_WINDOWS_TEST_PACKAGES[@]}" \
-    g++ libx11-dev x11-utils
+    g++ libx11-dev x11-utils xdotool
 ROUNDS="${ROUNDS:-3}"
+SECONDS_IDLE="${SECONDS_IDLE:-10}"
 SIZES="${SIZES:-65536 262144 1048576 8388608}"
 
 build="$(realpath -m "${1:-$root/build-win64}")"
@@ -106,4 +111,26 @@ for row in "${rows[@]}"; do
         fi
     done
     printf '\n'
+done
+
+# Wine's launcher execs into the program's own process, so the pid started
+# is the program.
+largest="${rows[${#rows[@]} - 1]}"
+title_pattern="^$title\$"
+printf 'CPU in %d s from one second after the window is mapped, file %s:\n' "$SECONDS_IDLE" "$largest"
+for b in "${builds[@]}"; do
+    (cd "$work/$largest" && exec wine "${exe[$b]}" >/dev/null 2>&1) &
+    pid=$!
+    if timeout 30 xdotool search --sync --onlyvisible --name "$title_pattern" >/dev/null; then
+        sleep 1
+        before="$(bench_cpu_ns "$pid")"
+        sleep "$SECONDS_IDLE"
+        after="$(bench_cpu_ns "$pid")"
+        awk -v b="$b (${exe[$b]##*/})" -v ns=$((after - before)) \
+            'BEGIN { printf "  %-26s %9.1f ms\n", b, ns / 1e6 }'
+    else
+        printf '  %-26s not mapped within 30 s\n' "$b (${exe[$b]##*/})"
+    fi
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
 done

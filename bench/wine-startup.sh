@@ -84,10 +84,6 @@ for p in "${programs[@]}"; do
         'BEGIN { printf "  %-16s %7.1f ms  %5.2fx the floor\n", n, t / 1000, t / f }'
 done
 
-# Nanoseconds on the CPU of all threads of a process.
-cpu_ns() {
-    cat "/proc/$1"/task/*/schedstat 2>/dev/null | awk '{ s += $1 } END { printf "%.0f\n", s }'
-}
 rss_kib() { awk '/^VmRSS:/ { print $2 }' "/proc/$1/status"; }
 
 # Both at once, each waited for until its window is mapped. Wine's launcher
@@ -102,11 +98,11 @@ done
 sleep 3
 stpole_rss="$(rss_kib "$stpole_pid")"
 floor_rss="$(rss_kib "$floor_pid")"
-stpole_cpu="$(cpu_ns "$stpole_pid")"
-floor_cpu="$(cpu_ns "$floor_pid")"
+stpole_cpu="$(bench_cpu_ns "$stpole_pid")"
+floor_cpu="$(bench_cpu_ns "$floor_pid")"
 sleep "$SECONDS_IDLE"
-stpole_cpu=$(($(cpu_ns "$stpole_pid") - stpole_cpu))
-floor_cpu=$(($(cpu_ns "$floor_pid") - floor_cpu))
+stpole_cpu=$(($(bench_cpu_ns "$stpole_pid") - stpole_cpu))
+floor_cpu=$(($(bench_cpu_ns "$floor_pid") - floor_cpu))
 kill "$stpole_pid" "$floor_pid" 2>/dev/null || true
 wait "$stpole_pid" "$floor_pid" 2>/dev/null || true
 

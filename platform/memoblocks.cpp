@@ -52,20 +52,30 @@ std::size_t cutPoint(std::u16string_view line, std::size_t limit)
 
 Blocks splitIntoBlocks(std::u16string_view text, const BlockStyle &style)
 {
+    return splitIntoBlocks(text, style, 0, std::u16string_view::npos);
+}
+
+Blocks splitIntoBlocks(std::u16string_view text, const BlockStyle &style, std::size_t from,
+                       std::size_t atLeast)
+{
     Blocks blocks;
+    from = std::min(from, text.size());
     const std::size_t limit = std::max<std::size_t>(style.blockChars, 2);
     blocks.grouped = !style.sharedLineEnd.empty()
                      && std::size_t(std::count(text.begin(), text.end(), u'\n')) >= style.blockLines;
     String &shown = blocks.shown;
-    shown.reserve(text.size() + text.size() / (limit * 3 / 4) * style.cut.size() + 1);
+    const std::size_t rest = text.size() - from;
+    const std::size_t size = atLeast < rest ? std::min(rest, atLeast + limit) : rest;
+    shown.reserve(size + size / (limit * 3 / 4) * style.cut.size() + 1);
     std::size_t blockChars = 0;
     std::size_t blockLines = 0;
-    std::size_t lineStart = 0;
+    std::size_t lineStart = from;
     const auto endsBlock = [&style](char16_t c) {
         return c == u'\n' || style.otherBreaks.find(c) != std::u16string_view::npos;
     };
-    std::size_t p = 0;
-    while (p < text.size()) {
+    std::size_t p = from;
+    // A part ends only where a block does, so the next one starts afresh.
+    while (p < text.size() && (blockChars != 0 || blockLines != 0 || shown.size() < atLeast)) {
         // A line exactly at the limit ends where it is, with no cut before
         // its line end (which would show an empty line that is not there).
         if (p - lineStart >= limit && !endsBlock(text[p])) {
@@ -99,6 +109,7 @@ Blocks splitIntoBlocks(std::u16string_view text, const BlockStyle &style)
             blockChars = blockLines = 0;
         }
     }
+    blocks.end = p;
     return blocks;
 }
 

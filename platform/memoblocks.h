@@ -38,9 +38,20 @@ struct Blocks {
     std::vector<std::size_t> cuts;
     // Whether lines share blocks.
     bool grouped = false;
+    // Where in the text the blocks end: the text's end, or where the next
+    // part begins.
+    std::size_t end = 0;
 };
 
 Blocks splitIntoBlocks(std::u16string_view text, const BlockStyle &style);
+
+// The part of the blocks that starts at `from` (the text's start or the end
+// of an earlier part) and ends at the first end of a block from which at
+// least `atLeast` characters are shown; `cuts` counts from the part's start.
+// The parts one after another show exactly what the whole text shows, so a
+// box may take a long text a part at a time without cutting all of it first.
+Blocks splitIntoBlocks(std::u16string_view text, const BlockStyle &style, std::size_t from,
+                       std::size_t atLeast);
 
 // Where an over-long line is cut, given the `limit` characters that may go
 // before the cut and the one after them (line[limit] must exist): after the

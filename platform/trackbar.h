@@ -2,6 +2,8 @@
 
 #include "platform/control.h"
 
+#include <vector>
+
 namespace plat {
 
 // A horizontal track bar with ticks below, line size 1 and page size 2, and
@@ -46,5 +48,21 @@ private:
     int max_ = 10;
     int position_ = 0;
 };
+
+// A tick mark below a track bar, in the bar's own pixels: a column `x`
+// wide one pixel from `top` down `length` pixels.
+struct TickMark {
+    int x = 0;
+    int top = 0;
+    int length = 0;
+    friend constexpr bool operator==(const TickMark &, const TickMark &) = default;
+};
+
+// Where a bar of this size and range has its ticks: one for each position,
+// under the handle's middle column when the handle stands there, as the
+// desktop bars draw them; the two ends one pixel longer. A range with more
+// positions than the track has pixels marks every pixel of it once. A port
+// whose native bar has no ticks draws these.
+std::vector<TickMark> trackBarTicks(int min, int max, Size size);
 
 } // namespace plat

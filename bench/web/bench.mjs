@@ -19,6 +19,17 @@
 // load to interactive 623 ms against 315 ms (1.98); idle CPU 235 ms against
 // 242 ms in 10 s (0.97); after 10^3 and 10^5 ticks JS heap 1.20 and 1.22 MB
 // (1.017), wasm memory 16 MiB both (1.000).
+// With the wasm as a base64 block decoded by the browser and the fonts
+// loading while it compiles, on the same 2 cores under a load average of
+// 12 (REPEATS=7, three runs): load to interactive 593, 647, 651 ms against
+// 333, 384, 355 ms (1.78, 1.68, 1.83; the page with the wasm inside its
+// script gave 2.40 in one run under a like load); the start's marks,
+// medians of the first run: script 187 ms, wasm ready 236, fonts and texts
+// 244, window shown 366, first frame 593 (the floor's HTML parsed at 185):
+// what is left is the program's own start and the first frame's layout.
+// Idle CPU 1.19, 1.23, 1.54 (the floor's own figure moved from 154 to 384
+// ms between runs); JS heap 10^5 / 10^3 ticks 1.010 to 1.015, wasm memory
+// 1.000.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -82,7 +93,8 @@ async function makeFloor() {
 }
 
 // Milliseconds from navigation to the window's first frame and to the
-// first control holding the focus.
+// first control holding the focus, then the page's own marks (bridge.js)
+// and the end of the HTML's parsing, where there are.
 async function load(url) {
   const { context, page } = await fresh();
   await page.goto(url, { waitUntil: 'domcontentloaded' });
@@ -92,9 +104,11 @@ async function load(url) {
       const shown = document.querySelector('.stpole-window:not([hidden])');
       if (shown && frame === null)
         frame = performance.now();
-      if (shown && document.activeElement && document.activeElement.tabIndex === 1)
-        resolve([frame, performance.now()]);
-      else
+      if (shown && document.activeElement && document.activeElement.tabIndex === 1) {
+        const at = (name) => performance.getEntriesByName(name)[0]?.startTime ?? NaN;
+        resolve([frame, performance.now(), performance.getEntriesByType('navigation')[0].domInteractive,
+          ...['stpole-script', 'stpole-wasm', 'stpole-main', 'stpole-window'].map(at)]);
+      } else
         requestAnimationFrame(check);
     };
     requestAnimationFrame(check);
@@ -159,6 +173,10 @@ try {
   const interactive = (which) => median(loads[which].map((t) => t[1]));
   console.log(`load to first frame: page ${firstFrame('page').toFixed(1)} ms, floor ${firstFrame('floor').toFixed(1)} ms, ratio ${(firstFrame('page') / firstFrame('floor')).toFixed(2)}`);
   console.log(`load to interactive: page ${interactive('page').toFixed(1)} ms, floor ${interactive('floor').toFixed(1)} ms, ratio ${(interactive('page') / interactive('floor')).toFixed(2)}`);
+  const phase = (k) => median(loads.page.map((t) => t[k])).toFixed(1);
+  console.log(`the page's start (medians, ms from navigation): script ${phase(3)}, wasm ready ${phase(4)}, ` +
+    `fonts and texts ready ${phase(5)}, window shown ${phase(6)}, HTML parsed ${phase(2)}; ` +
+    `the floor's HTML parsed ${median(loads.floor.map((t) => t[2])).toFixed(1)}`);
 
   const [pageCpu, floorCpu] = await Promise.all([idle(single), idle(floor)]);
   console.log(`idle CPU in ${idleSeconds} s: page ${(pageCpu * 1000).toFixed(0)} ms, floor ${(floorCpu * 1000).toFixed(0)} ms, ratio ${(pageCpu / floorCpu).toFixed(2)}`);

@@ -70,12 +70,17 @@ int main(int argc, char **argv)
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     pump();
     report("plat::Memo", set - start, now() - set);
-    // The rest goes in from a timer: how long until all of it is in, and
-    // the longest one message kept the window from answering meanwhile.
+    // The rest goes in from a timer while the view nears the end of what
+    // the box holds: a reader scrolling to the bottom again and again until
+    // all of it is in; how long that takes, and the longest one message
+    // kept the window from answering meanwhile.
     double longest = 0;
-    while (plat::win32::memoFilling(*memo)) {
+    HWND box = memo->impl()->hwnd;
+    while (!plat::win32::memoHoldsAll(*memo) || plat::win32::memoFilling(*memo)) {
         MSG message;
         if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (!plat::win32::memoFilling(*memo))
+                SendMessageW(box, WM_VSCROLL, SB_BOTTOM, 0);
             MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
             continue;
         }
@@ -84,7 +89,7 @@ int main(int argc, char **argv)
         DispatchMessageW(&message);
         longest = std::max(longest, now() - before);
     }
-    std::printf("  %-28s all in %7.1f ms   longest step %6.1f ms\n", "plat::Memo, filling",
+    std::printf("  %-28s all read %7.1f ms   longest step %6.1f ms\n", "plat::Memo, scrolled",
                 now() - start, longest);
 
     HWND edit = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",

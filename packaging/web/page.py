@@ -4,6 +4,10 @@
 page.py shell --template shell.html --out OUT --sans TAHOMA.ttf --mono MONO.ttf
     the shell emcc links into: the two fonts inlined as data: URLs and the
     licence notice;
+page.py single --page index.html --js index.js --wasm index.wasm --out OUT
+    the single page from the served one: the program's script inline and
+    its wasm as a base64 block beside it, which the page hands to the
+    browser's own base64 decoder (bridge.js) rather than to a script;
 page.py data --page PAGE --data DIR --decoder decode.js [--node node]
             [--keep TEMPLATE] [--out OUT]
     puts the two data files into a linked page as readable text blocks
@@ -81,6 +85,27 @@ def make_shell(args):
         f.write(page)
 
 
+def make_single(args):
+    with open(args.page, encoding="utf-8") as f:
+        page = f.read()
+    with open(args.js, encoding="utf-8") as f:
+        script = f.read()
+    with open(args.wasm, "rb") as f:
+        wasm = base64.b64encode(f.read()).decode()
+    # The served page names its script once; nothing in an inline script
+    # may end its block early.
+    tag = re.compile(r'<script[^>]*\bsrc="[^"]*\.js"[^>]*></script>')
+    if len(tag.findall(page)) != 1:
+        sys.exit(f"{args.page}: no single script to inline")
+    if re.search(r"</script|<!--", script, flags=re.IGNORECASE):
+        sys.exit(f"{args.js}: holds what an inline script cannot")
+    inline = (f'<script type="application/octet-stream" id="stpole-wasm">{wasm}</script>\n'
+              f"<script>{script}</script>")
+    page = tag.sub(lambda _: inline, page)
+    with open(args.out, "w", encoding="utf-8", newline="\n") as f:
+        f.write(page)
+
+
 def put_data(args):
     blocks = []
     for name in DATA_NAMES:
@@ -107,6 +132,11 @@ def main():
     shell.add_argument("--out", required=True)
     shell.add_argument("--sans", required=True)
     shell.add_argument("--mono", required=True)
+    single = steps.add_parser("single")
+    single.add_argument("--page", required=True)
+    single.add_argument("--js", required=True)
+    single.add_argument("--wasm", required=True)
+    single.add_argument("--out", required=True)
     data = steps.add_parser("data")
     data.add_argument("--page", required=True)
     data.add_argument("--data", required=True)
@@ -117,6 +147,8 @@ def main():
     args = ap.parse_args()
     if args.step == "shell":
         make_shell(args)
+    elif args.step == "single":
+        make_single(args)
     else:
         put_data(args)
 

@@ -42,6 +42,7 @@ EM_JS(void, st_scroll_bar, (int id, int on), { StPole.els[id].style.overflowY = 
 EM_JS(void, st_description, (int id, const char16_t *p, int n), { StPole.setDescription(id, StPole.str(p, n)); });
 EM_JS(void, st_label_for, (int label, int control), { StPole.labelFor(label, control); });
 EM_JS(void, st_show_state, (int id, int min, int max, int pos), { StPole.showState(id, min, max, pos); });
+EM_JS(void, st_show_ticks, (int id, const int *marks, int n), { StPole.showTicks(id, marks, n); });
 EM_JS(void, st_tab_order, (const int *ids, int n), { StPole.tabOrder(ids, n); });
 EM_JS(void, st_error_box, (const char16_t *t, int tn, const char16_t *s, int sn, const char16_t *c, int cn), {
     StPole.errorBox(StPole.str(t, tn), StPole.str(s, sn), StPole.str(c, cn));
@@ -207,6 +208,15 @@ void labelFor(int label, int control)
 void showState(int element, int min, int max, int position)
 {
     st_show_state(element, min, max, position);
+}
+
+void showTicks(int element, const std::vector<TickMark> &marks)
+{
+    std::vector<int> flat;
+    flat.reserve(marks.size() * 3);
+    for (const TickMark &m : marks)
+        flat.insert(flat.end(), {m.x, m.top, m.length});
+    st_show_ticks(element, flat.data(), static_cast<int>(marks.size()));
 }
 
 void tabOrder(const int *elements, int count)

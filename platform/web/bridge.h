@@ -2,10 +2,12 @@
 
 // The calls into the page's half (bridge.js), one per thing the C++ half
 // asks of it. Elements go by their number; strings as UTF-16 units.
+#include "platform/trackbar.h"
 #include "platform/types.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace plat::web::page {
 
@@ -32,6 +34,8 @@ void setScrollBar(int element, bool on);
 void setDescription(int element, const String &text);
 void labelFor(int label, int control);
 void showState(int element, int min, int max, int position);
+// The ticks of a track bar, drawn below its native bar.
+void showTicks(int element, const std::vector<TickMark> &marks);
 void tabOrder(const int *elements, int count);
 void errorBox(const String &title, const String &shown, const String &copied);
 

@@ -5,6 +5,15 @@
 var StPole = (function () {
   'use strict';
 
+  // Where the start's time goes, for bench/web/bench.mjs: the script's
+  // start, the wasm compiled, fonts and texts ready (main runs), the
+  // window first shown.
+  function mark(name) {
+    if (typeof performance !== 'undefined' && performance.mark && !performance.getEntriesByName(name).length)
+      performance.mark(name);
+  }
+  mark('stpole-script');
+
   // Element numbers; 0 stands for the page itself.
   const els = [null];
   // The window's title line above its client area.
@@ -51,11 +60,17 @@ var StPole = (function () {
     return (bold ? 'bold ' : '') + px + 'px ' + (faces[face] || ('"' + face + '", sans-serif'));
   }
 
+  // Setting a context's font parses the CSS text each time, which added up
+  // to a good part of the start: the font is set only when it changes.
   let measurer = null;
+  let measurerFont = '';
   function context(font) {
     if (!measurer)
       measurer = document.createElement('canvas').getContext('2d', { willReadFrequently: true });
-    measurer.font = font;
+    if (font !== measurerFont) {
+      measurer.font = font;
+      measurerFont = font;
+    }
     return measurer;
   }
 
@@ -91,7 +106,10 @@ var StPole = (function () {
   function trackEvents(el, owner) {
     let keyScrolling = false;
     let pressed = false;
-    const report = function () { Module._stpole_scroll(owner, +el.value); };
+    const report = function () {
+      showDone(el);
+      Module._stpole_scroll(owner, +el.value);
+    };
     el.addEventListener('input', report);
     el.addEventListener('keydown', function (e) {
       const min = +el.min, max = +el.max, now = +el.value;
@@ -162,6 +180,7 @@ var StPole = (function () {
         el.appendChild(surface);
         win.appendChild(title);
         win.appendChild(el);
+        win.addEventListener('keydown', function (e) { wrapTab(win, e); });
         page().appendChild(win);
         el.stWin = win;
         el.stTitle = title;
@@ -287,6 +306,26 @@ var StPole = (function () {
     el.style.height = h + 'px';
   }
 
+  // Tab past the window's last control goes round to its first, and
+  // Shift+Tab back from the first to the last, as on the desktop; in
+  // between the browser follows the tab order past what takes no focus.
+  function wrapTab(win, e) {
+    if (e.key !== 'Tab' || e.ctrlKey || e.altKey || e.metaKey)
+      return;
+    const order = Array.from(win.querySelectorAll('[tabindex]')).filter(function (el) {
+      return el.tabIndex > 0 && !el.disabled && el.getClientRects().length > 0;
+    }).sort(function (a, b) { return a.tabIndex - b.tabIndex; });
+    if (!order.length)
+      return;
+    const first = order[0], last = order[order.length - 1];
+    const target = e.shiftKey ? (document.activeElement === first ? last : null)
+      : (document.activeElement === last ? first : null);
+    if (target) {
+      e.preventDefault();
+      target.focus();
+    }
+  }
+
   // A window shown while an error box is open comes after the box, as on
   // the desktop, where the box holds up the code that shows the window.
   function openBoxes() {
@@ -309,6 +348,8 @@ var StPole = (function () {
     if (el.stKind === 0) {
       el.stWaiting = on && openBoxes() > 0;
       el.stWin.hidden = !on || el.stWaiting;
+      if (!el.stWin.hidden)
+        mark('stpole-window');
     } else
       el.style.display = on ? '' : 'none';
   }
@@ -374,6 +415,7 @@ var StPole = (function () {
     if (canvas.width < w || canvas.height < h) {
       canvas.width = Math.max(canvas.width, w);
       canvas.height = Math.max(canvas.height, h);
+      // A canvas that changes size resets its context's font.
       scratch.font = font;
     }
     scratch.clearRect(0, 0, w, h);
@@ -405,27 +447,47 @@ var StPole = (function () {
   // Above one device pixel to the CSS pixel, a canvas's backing store is
   // scaled by the ratio: the raster's pixels are copied as blocks of device
   // pixels, and its texts drawn again by the browser at the device's
-  // resolution over their boxes, so they stay sharp. A text whose box a
-  // later drawing touches keeps the raster's own glyphs.
-  const MaxTexts = 4096;
+  // resolution, so they stay sharp. The texts and the drawings over them
+  // are kept in the order they were drawn: where a later line or rectangle
+  // covers part of a text, that part is copied from the raster again after
+  // the text, so the text stays sharp where it shows and covered where it
+  // does not. What a later drawing covers whole is forgotten.
+  const MaxDrawings = 4096;
   function intersects(a, b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
   }
+  function inside(a, b) {
+    return a.x >= b.x && a.y >= b.y && a.x + a.w <= b.x + b.w && a.y + a.h <= b.y + b.h;
+  }
+  function keep(el, drawing) {
+    el.stDrawings = (el.stDrawings || []).filter(function (d) { return !inside(d, drawing); });
+    if (el.stDrawings.length >= MaxDrawings)
+      el.stDrawings.shift();
+    el.stDrawings.push(drawing);
+  }
   function covered(id, x, y, w, h) {
     const el = els[id];
-    if (el.stTexts)
-      el.stTexts = el.stTexts.filter(function (t) { return !intersects(t, { x: x, y: y, w: w, h: h }); });
+    const area = { x: x, y: y, w: w, h: h };
+    // Over no text, a drawing needs nothing more than the raster's copy.
+    if ((el.stDrawings || []).some(function (d) { return d.text !== undefined && intersects(d, area); }))
+      keep(el, area);
+    else if (el.stDrawings)
+      el.stDrawings = el.stDrawings.filter(function (d) { return !inside(d, area); });
   }
   function noteText(id, text) {
-    const el = els[id];
-    covered(id, text.x, text.y, text.w, text.h);
-    el.stTexts = el.stTexts || [];
-    if (el.stTexts.length >= MaxTexts)
-      el.stTexts.shift();
-    el.stTexts.push(text);
+    keep(els[id], text);
   }
   function forgetTexts(id) {
-    els[id].stTexts = [];
+    els[id].stDrawings = [];
+  }
+
+  // Copies the raster's pixels of an area as blocks of device pixels.
+  function copyScaled(target, plain, scale, x, y, w, h) {
+    const x0 = Math.floor(x * scale), y0 = Math.floor(y * scale);
+    const x1 = Math.ceil((x + w) * scale), y1 = Math.ceil((y + h) * scale);
+    target.drawImage(plain, x0 / scale, y0 / scale, (x1 - x0) / scale, (y1 - y0) / scale,
+                     x0, y0, x1 - x0, y1 - y0);
+    return [x0, y0, x1, y1];
   }
 
   function present(id, pixels, rw, rh, x, y, w, h) {
@@ -457,25 +519,26 @@ var StPole = (function () {
       el.stPlain.height = rh;
     }
     el.stPlain.getContext('2d').putImageData(data, 0, 0, x, y, w, h);
-    const x0 = Math.floor(x * scale), y0 = Math.floor(y * scale);
-    const x1 = Math.ceil((x + w) * scale), y1 = Math.ceil((y + h) * scale);
     target.imageSmoothingEnabled = false;
-    target.drawImage(el.stPlain, x0 / scale, y0 / scale, (x1 - x0) / scale, (y1 - y0) / scale,
-                     x0, y0, x1 - x0, y1 - y0);
+    const [x0, y0, x1, y1] = copyScaled(target, el.stPlain, scale, x, y, w, h);
     const area = { x: x, y: y, w: w, h: h };
     target.save();
     target.beginPath();
     target.rect(x0, y0, x1 - x0, y1 - y0);
     target.clip();
     target.textBaseline = 'alphabetic';
-    for (const t of el.stTexts || []) {
-      if (!intersects(t, area))
+    for (const d of el.stDrawings || []) {
+      if (!intersects(d, area))
         continue;
-      target.fillStyle = t.back;
-      target.fillRect(Math.round(t.x * scale), Math.round(t.y * scale), Math.round(t.w * scale), Math.round(t.h * scale));
-      target.fillStyle = t.color;
-      target.font = cssFont(t.face, t.px * scale, t.bold);
-      target.fillText(t.text, t.x * scale, (t.y + t.ascent) * scale);
+      if (d.text === undefined) {
+        copyScaled(target, el.stPlain, scale, d.x, d.y, d.w, d.h);
+        continue;
+      }
+      target.fillStyle = d.back;
+      target.fillRect(Math.round(d.x * scale), Math.round(d.y * scale), Math.round(d.w * scale), Math.round(d.h * scale));
+      target.fillStyle = d.color;
+      target.font = cssFont(d.face, d.px * scale, d.bold);
+      target.fillText(d.text, d.x * scale, (d.y + d.ascent) * scale);
     }
     target.restore();
   }
@@ -493,11 +556,39 @@ var StPole = (function () {
   if (typeof matchMedia === 'function')
     watchRatio();
 
+  // How far along its range the bar stands, for the filled part of its
+  // groove.
+  function showDone(el) {
+    const min = +el.min, max = +el.max;
+    el.style.setProperty('--stpole-done', max > min ? String((+el.value - min) / (max - min)) : '0');
+  }
+
   function showState(id, min, max, pos) {
     const el = els[id];
     el.min = String(min);
     el.max = String(max);
     el.value = String(pos);
+    showDone(el);
+  }
+
+  // A range input has no ticks: each of the core's marks is a one-pixel
+  // column of the bar's background, so it scales with the page.
+  function showTicks(id, marks, n) {
+    const el = els[id];
+    const images = [], places = [], sizes = [];
+    for (let i = 0; i < n; ++i) {
+      const at = (marks >> 2) + 3 * i;
+      images.push('linear-gradient(var(--stpole-tick), var(--stpole-tick))');
+      places.push(HEAP32[at] + 'px ' + HEAP32[at + 1] + 'px');
+      sizes.push('1px ' + HEAP32[at + 2] + 'px');
+    }
+    const key = places.join(',') + ';' + sizes.join(',');
+    if (el.stTicks === key)
+      return;
+    el.stTicks = key;
+    el.style.backgroundImage = images.join(',') || 'none';
+    el.style.backgroundPosition = places.join(',');
+    el.style.backgroundSize = sizes.join(',');
   }
 
   function labelFor(label, control) {
@@ -608,28 +699,51 @@ var StPole = (function () {
     // Marked as UTF-8, so the program's decoding reads it as written.
     files[name] = new TextEncoder().encode('\uFEFF' + text);
   }
+  // What a fetch that did not bring a file says about it: only a file that
+  // is not there (404) leaves the page its own text; a refusal or a failure
+  // is told as the desktop tells a file it cannot read.
+  const Refused = 1, Unreadable = 2;
+  const failures = {};
   async function fromServer(name) {
+    let answer;
     try {
-      const answer = await fetch(name, { cache: 'no-store' });
-      if (!answer.ok)
-        return false;
+      answer = await fetch(name, { cache: 'no-store' });
+    } catch (e) {
+      failures[name] = Unreadable;
+      return;
+    }
+    if (answer.status === 404) {
+      fromBlock(name);
+      return;
+    }
+    if (!answer.ok) {
+      failures[name] = answer.status === 401 || answer.status === 403 ? Refused : Unreadable;
+      return;
+    }
+    try {
       const bytes = new Uint8Array(await answer.arrayBuffer());
       // One byte past the limit is enough to tell the file is too large.
       files[name] = bytes.length > MaxBytes ? bytes.subarray(0, MaxBytes + 1) : bytes;
-      return true;
     } catch (e) {
-      return false;
+      failures[name] = Unreadable;
     }
   }
   async function loadData() {
     const served = location.protocol === 'http:' || location.protocol === 'https:';
-    for (const name of DataNames)
-      if (!(served && await fromServer(name)))
+    for (const name of DataNames) {
+      if (served)
+        await fromServer(name);
+      else
         fromBlock(name);
+    }
   }
   function file(name) {
     const bytes = files[name];
     return bytes ? giveBytes(bytes) : 0;
+  }
+  // 0 for a file that is not there, else Refused or Unreadable.
+  function fileFailure(name) {
+    return failures[name] || 0;
   }
   function folder() {
     const href = decodeURI(location.href.split(/[?#]/)[0]);
@@ -658,16 +772,49 @@ var StPole = (function () {
     setLabel: setLabel, setDescription: setDescription, glyphs: glyphs, cssFont: cssFont,
     context: context, schedulePresent: schedulePresent, cancelPresent: cancelPresent,
     present: present, noteText: noteText, covered: covered, forgetTexts: forgetTexts,
-    showState: showState, labelFor: labelFor, tabOrder: tabOrder,
-    errorBox: errorBox, file: file, folder: folder, loadData: loadData, loadFonts: loadFonts,
+    mark: mark, showState: showState, showTicks: showTicks, labelFor: labelFor, tabOrder: tabOrder,
+    errorBox: errorBox, file: file, fileFailure: fileFailure, folder: folder, loadData: loadData, loadFonts: loadFonts,
     unescapeBlock: unescapeBlock, els: els, TitleHeight: TitleHeight,
   };
 })();
 
+// The single page holds the wasm as a base64 block beside its script, not
+// as a string inside it: the browser's own decoder turns it into bytes
+// (fromBase64; atob where that is missing), which took half the time of
+// handing it over as a data: URL to fetch.
+if (typeof document !== 'undefined' && document.getElementById('stpole-wasm')) {
+  Module['instantiateWasm'] = function (imports, receive) {
+    const block = document.getElementById('stpole-wasm');
+    const text = block.textContent.trim();
+    block.remove();
+    const instantiated = new Promise(function (resolve) {
+      if (typeof Uint8Array.fromBase64 === 'function')
+        return resolve(Uint8Array.fromBase64(text));
+      const raw = atob(text);
+      const bytes = new Uint8Array(raw.length);
+      for (let i = 0; i < raw.length; ++i)
+        bytes[i] = raw.charCodeAt(i);
+      resolve(bytes);
+    }).then(function (bytes) { return WebAssembly.instantiate(bytes, imports); });
+    instantiated.then(function (made) {
+      StPole.mark('stpole-wasm');
+      receive(made.instance, made.module);
+    }, function (e) {
+      err('The program could not start: ' + e);
+      abort(e);
+    });
+    return {};
+  };
+}
+
+// The fonts and the texts load from the script's start, while the wasm
+// compiles: the program runs once all three are there.
+var StPoleReady = Promise.all([StPole.loadFonts(), StPole.loadData()]);
 Module['preRun'] = Module['preRun'] || [];
 Module['preRun'].push(function () {
   addRunDependency('stpole-page');
-  Promise.all([StPole.loadFonts(), StPole.loadData()]).then(function () {
+  StPoleReady.then(function () {
+    StPole.mark('stpole-main');
     removeRunDependency('stpole-page');
   });
 });

@@ -32,6 +32,7 @@ void Control::showName()
 void Control::showBounds(const Rect &)
 {
     web::page::setBounds(impl_->element, bounds_);
+    impl_->boundsChanged();
 }
 
 void Control::showVisible()

@@ -16,6 +16,7 @@ namespace {
 
 // clang-format off
 EM_JS(void *, st_file, (const char16_t *p, int n), { return StPole.file(StPole.str(p, n)); });
+EM_JS(int, st_file_failure, (const char16_t *p, int n), { return StPole.fileFailure(StPole.str(p, n)); });
 EM_JS(void *, st_folder, (), { return StPole.give(StPole.folder()); });
 // clang-format on
 
@@ -37,6 +38,20 @@ std::uint32_t handedLength(const void *handed)
     throw plat::fileOpenError(folder + fileName, plat::fromUtf8(std::strerror(code)));
 }
 
+// Why the page has no bytes of a file: the server refused it, could not
+// hand it over, or it is not there.
+int failureCode(const plat::String &fileName)
+{
+    switch (st_file_failure(fileName.data(), static_cast<int>(fileName.size()))) {
+    case 1:
+        return EACCES;
+    case 2:
+        return EIO;
+    default:
+        return ENOENT;
+    }
+}
+
 } // namespace
 
 namespace plat {
@@ -45,7 +60,7 @@ std::string readFile(const String &fileName)
 {
     void *handed = st_file(fileName.data(), static_cast<int>(fileName.size()));
     if (!handed)
-        failOpen(fileName, ENOENT);
+        failOpen(fileName, failureCode(fileName));
     std::string bytes(static_cast<char *>(handed) + 4, handedLength(handed));
     std::free(handed);
     if (bytes.size() > MaxTextFileSize)

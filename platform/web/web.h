@@ -60,6 +60,8 @@ struct Control::Impl {
     enum Kind { FormKind, ButtonKind, EditKind, LabelKind, MemoKind, GroupKind, TrackKind, ImageKind };
     Impl(Control *owner, Kind kind);
     virtual ~Impl();
+    // The element has just taken `bounds`: what depends on its size follows.
+    virtual void boundsChanged() {}
     Impl(const Impl &) = delete;
     Impl &operator=(const Impl &) = delete;
 

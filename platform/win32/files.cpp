@@ -6,7 +6,8 @@
 #include "platform/errors.h"
 #include "platform/win32/win32.h"
 
-#include <vector>
+#include <algorithm>
+#include <string>
 
 namespace plat {
 
@@ -87,20 +88,27 @@ std::string readFile(const String &fileName)
     if (size.QuadPart > SizeLimit)
         failOpen(name, ERROR_FILE_TOO_LARGE);
 
-    // The size may change while the file is read; at most one byte past the
-    // limit is read whatever it said.
-    std::string bytes;
-    std::vector<char> buffer(65536);
+    // Read straight into a buffer of the size the file has, in large
+    // pieces: growing a string piece by piece copied 8 MiB several times
+    // over. The size may change while the file is read; at most one byte
+    // past the limit is read whatever it said.
+    std::string bytes(static_cast<std::size_t>(size.QuadPart) + 1, '\0');
+    constexpr std::size_t Piece = std::size_t(1) << 20;
+    std::size_t held = 0;
     for (;;) {
+        if (held == bytes.size())
+            bytes.resize(std::min(bytes.size() * 2, static_cast<std::size_t>(SizeLimit) + 1));
         DWORD got = 0;
-        if (!ReadFile(file.get(), buffer.data(), static_cast<DWORD>(buffer.size()), &got, nullptr))
+        const auto wanted = static_cast<DWORD>(std::min(bytes.size() - held, Piece));
+        if (!ReadFile(file.get(), bytes.data() + held, wanted, &got, nullptr))
             failOpen(name, GetLastError());
         if (got == 0)
             break;
-        bytes.append(buffer.data(), got);
-        if (static_cast<LONGLONG>(bytes.size()) > SizeLimit)
+        held += got;
+        if (static_cast<LONGLONG>(held) > SizeLimit)
             failOpen(name, ERROR_FILE_TOO_LARGE);
     }
+    bytes.resize(held);
     return bytes;
 }
 

@@ -4,16 +4,20 @@
 // square of its length under Wine, and spends some microseconds on every
 // character even in short ones: one line of 64 KiB took seconds, 8 MiB of
 // text tens of seconds. So the memo shows its text in blocks (an over-long
-// line cut, the core's rule) and puts a long text into the box a part at a
-// time: the start at once, the rest from a timer, whose messages come after
-// input and painting, so the window shows and answers meanwhile. The text as
-// set stays whole beside the box: its lines, and what Ctrl+C copies, are
-// that text, never the cut one.
+// line cut, the core's rule) and puts a long text into the box only as far
+// as the learner reads: the start at once, more from a timer whenever the
+// view comes near the end of what the box holds. Filling all of a long text
+// cost minutes of CPU under Wine, each part dearer than the one before, for
+// lines nobody had scrolled to. The text as set stays whole beside the box:
+// its lines, and what Ctrl+C copies, are that text, never the cut one, also
+// where the box does not hold all of it yet.
 #include "platform/win32/editbox.h"
 
 #include "platform/memo.h"
 #include "platform/memoblocks.h"
 #include "platform/textfile.h"
+
+#include <commctrl.h>
 
 namespace plat::win32 {
 
@@ -26,10 +30,14 @@ constexpr UINT_PTR FillTimer = 0x5354;
 // box some 12 ms). Between steps the thread waits for the timer's period,
 // which lets Wine handle the window's own events: with a timer always due
 // it would not map the window until the box was full.
-constexpr std::size_t FirstPart = 16384;
+constexpr std::size_t FirstPart = 8192;
 constexpr std::size_t StepPart = 2048;
 constexpr double StepMilliseconds = 25;
 constexpr UINT StepPeriod = USER_TIMER_MINIMUM;
+// How far past the last line in view the box holds the text: some pages,
+// so scrolling seldom meets the end of what is in before the timer has
+// added more.
+constexpr std::size_t Ahead = 4096;
 
 // A block of 512 characters costs Wine's box about twice what a short line
 // does per character, and a cut line still reads well on screen.
@@ -52,52 +60,141 @@ double milliseconds()
     return 1000.0 * double(count.QuadPart) / double(frequency.QuadPart);
 }
 
+// The text with its line feeds written CR LF, as the clipboard wants them.
+String withCrLf(std::u16string_view text)
+{
+    String out;
+    out.reserve(text.size() + text.size() / 16);
+    for (const char16_t c : text) {
+        if (c == u'\n')
+            out += u'\r';
+        out += c;
+    }
+    return out;
+}
+
+// Messages after which the view or the caret may stand somewhere else.
+bool mayMoveView(UINT message, WPARAM wParam)
+{
+    switch (message) {
+    case WM_VSCROLL:
+    case WM_MOUSEWHEEL:
+    case WM_KEYDOWN:
+    case WM_CHAR:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_SIZE:
+    case WM_TIMER:
+    case WM_PASTE:
+    case EM_SETSEL:
+    case EM_SCROLL:
+    case EM_LINESCROLL:
+    case EM_SCROLLCARET:
+        return true;
+    case WM_MOUSEMOVE:
+        return (wParam & MK_LBUTTON) != 0;
+    default:
+        return false;
+    }
+}
+
+// Messages that replace the selection with what the learner gives.
+bool replacesSelection(UINT message, WPARAM wParam)
+{
+    switch (message) {
+    case WM_CHAR:
+    case WM_PASTE:
+    case WM_CUT:
+    case WM_CLEAR:
+    case EM_REPLACESEL:
+        return true;
+    case WM_KEYDOWN:
+        return wParam == VK_DELETE || wParam == VK_BACK;
+    default:
+        return false;
+    }
+}
+
 struct MemoImpl : EditImpl {
     using EditImpl::EditImpl;
 
-    // The text as set (lines joined by line feeds) while the learner has not
-    // changed the box, and where the cuts stand in what the box shows.
+    // The text as set (lines joined by line feeds), kept while the learner
+    // has not changed the box or while the box does not hold all of it;
+    // how much of it the box holds, and where the cuts stand in what the
+    // box shows.
     String text;
+    std::size_t consumed = 0;
     std::vector<std::size_t> cuts;
     bool exact = true;
-    // What the box is still being filled with, and how much it holds.
-    String shown;
-    std::size_t filled = 0;
     bool updating = false;
+    bool timerOn = false;
+    // The learner is replacing a selection that reaches the end of what the
+    // box holds: the rest of the text goes with it.
+    bool replacingToEnd = false;
 
-    bool filling() const { return filled < shown.size(); }
+    bool holdsAll() const { return consumed >= text.size(); }
 
     void replaceText(String newText)
     {
-        memo::Blocks blocks = memo::splitIntoBlocks(newText, blockStyle());
         stopFilling();
-        shown = std::move(blocks.shown);
-        filled = partEnd(0, FirstPart);
-        updating = true;
-        SetWindowTextW(hwnd, wide(shown.substr(0, filled)).c_str());
-        updating = false;
         text = std::move(newText);
-        cuts = std::move(blocks.cuts);
+        memo::Blocks part = memo::splitIntoBlocks(text, blockStyle(), 0, FirstPart);
+        consumed = part.end;
+        cuts = std::move(part.cuts);
         exact = true;
-        if (filling())
-            SetTimer(hwnd, FillTimer, StepPeriod, nullptr);
-        else
-            shown.clear();
+        updating = true;
+        SetWindowTextW(hwnd, wide(part.shown).c_str());
+        updating = false;
+        keepAhead();
     }
 
-    // The end of a part of at least `size` characters from `from`, after a
-    // line end, so no paragraph is laid out twice.
-    std::size_t partEnd(std::size_t from, std::size_t size) const
+    LRESULT linesInView() const
     {
-        if (shown.size() - from <= size)
-            return shown.size();
-        const std::size_t end = shown.find(u"\r\n", from + size);
-        return end == String::npos ? shown.size() : end + 2;
+        RECT area{};
+        GetClientRect(hwnd, &area);
+        TEXTMETRICW metrics{};
+        HDC dc = GetDC(hwnd);
+        HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
+        GetTextMetricsW(dc, &metrics);
+        SelectObject(dc, old);
+        ReleaseDC(hwnd, dc);
+        return (area.bottom - area.top) / std::max<LONG>(1, metrics.tmHeight) + 1;
+    }
+
+    // Where the box should hold the text up to: past the lines in view (the
+    // box brings the caret into view itself). A selection is no reason: all
+    // of it is copied whether the box holds it or not.
+    std::size_t wantedLength() const
+    {
+        const LRESULT first = SendMessageW(hwnd, EM_GETFIRSTVISIBLELINE, 0, 0);
+        const LRESULT lineStart = SendMessageW(hwnd, EM_LINEINDEX, WPARAM(first + linesInView()), 0);
+        const std::size_t reach =
+            lineStart < 0 ? std::size_t(GetWindowTextLengthW(hwnd)) : std::size_t(lineStart);
+        return reach + Ahead;
+    }
+
+    bool wantsMore() const
+    {
+        return !holdsAll() && std::size_t(GetWindowTextLengthW(hwnd)) < wantedLength();
+    }
+
+    void keepAhead()
+    {
+        if (updating || timerOn || !hwnd || !wantsMore())
+            return;
+        timerOn = SetTimer(hwnd, FillTimer, StepPeriod, nullptr) != 0;
+    }
+
+    // The next part of the text, as the box shows it.
+    memo::Blocks nextPart(std::size_t atLeast) const
+    {
+        return memo::splitIntoBlocks(text, blockStyle(), consumed, atLeast);
     }
 
     void fillStep()
     {
         const double start = milliseconds();
+        const std::size_t wanted = wantedLength();
         DWORD selStart = 0;
         DWORD selEnd = 0;
         SendMessageW(hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&selStart),
@@ -105,40 +202,66 @@ struct MemoImpl : EditImpl {
         const LRESULT firstLine = SendMessageW(hwnd, EM_GETFIRSTVISIBLELINE, 0, 0);
         SendMessageW(hwnd, WM_SETREDRAW, FALSE, 0);
         updating = true;
+        const std::size_t lengthBefore = std::size_t(GetWindowTextLengthW(hwnd));
+        std::size_t length = lengthBefore;
         do {
-            const std::size_t end = partEnd(filled, StepPart);
-            const std::wstring part = wide(shown.substr(filled, end - filled));
-            const LRESULT length = GetWindowTextLengthW(hwnd);
-            SendMessageW(hwnd, EM_SETSEL, WPARAM(length), length);
-            SendMessageW(hwnd, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(part.c_str()));
-            filled = end;
-        } while (filling() && milliseconds() - start < StepMilliseconds);
-        updating = false;
-        // Where the learner was: the selection and the lines in view.
+            memo::Blocks part = nextPart(StepPart);
+            if (exact) {
+                for (const std::size_t cut : part.cuts)
+                    cuts.push_back(length + cut);
+            }
+            SendMessageW(hwnd, EM_SETSEL, WPARAM(length), LPARAM(length));
+            SendMessageW(hwnd, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(wide(part.shown).c_str()));
+            length += part.shown.size();
+            consumed = part.end;
+        } while (!holdsAll() && length < wanted && milliseconds() - start < StepMilliseconds);
+        // Where the learner was: the selection (one that reached the end of
+        // what the box held still does) and the lines in view.
+        if (selStart != selEnd && selEnd >= DWORD(lengthBefore))
+            selEnd = DWORD(length);
         SendMessageW(hwnd, EM_SETSEL, selStart, selEnd);
         const LRESULT nowFirst = SendMessageW(hwnd, EM_GETFIRSTVISIBLELINE, 0, 0);
         if (nowFirst != firstLine)
             SendMessageW(hwnd, EM_LINESCROLL, 0, firstLine - nowFirst);
+        updating = false;
         SendMessageW(hwnd, WM_SETREDRAW, TRUE, 0);
         RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
-        if (!filling()) {
+        if (holdsAll() && !exact)
+            forgetText();
+        if (holdsAll() || length >= wanted)
             stopFilling();
-            shown.clear();
-        }
     }
 
     void stopFilling()
     {
-        if (hwnd)
+        if (hwnd && timerOn)
             KillTimer(hwnd, FillTimer);
+        timerOn = false;
     }
 
-    // What the box holds without the cuts: the text with its line ends
-    // written CR LF, as the system's clipboard wants them.
-    String uncut(std::size_t from, std::size_t to) const
+    // The learner's own text is what the box holds, all of it.
+    void forgetText()
+    {
+        text.clear();
+        consumed = 0;
+        cuts.clear();
+    }
+
+    // What the box would show of the text it does not hold yet.
+    String restShown() const { return holdsAll() ? String() : nextPart(String::npos).shown; }
+
+    // What copying [from, to) of the box gives: without the cuts while the
+    // text is as set, and on to the end of the text where the selection
+    // reaches the end of what the box holds. Line ends are CR LF, as the
+    // system's clipboard wants them.
+    String copied(std::size_t from, std::size_t to) const
     {
         const String boxText = windowText(hwnd);
-        return memo::uncutText(boxText, cuts, 2, from, to);
+        String part = exact ? memo::uncutText(boxText, cuts, 2, from, to)
+                            : boxText.substr(std::min(from, boxText.size()), to - std::min(from, to));
+        if (to >= boxText.size() && !holdsAll())
+            part += exact ? withCrLf(std::u16string_view(text).substr(consumed)) : restShown();
+        return part;
     }
 
     bool copySelection()
@@ -148,36 +271,60 @@ struct MemoImpl : EditImpl {
         SendMessageW(hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
         if (from == to)
             return false;
-        return copyToClipboard(hwnd, uncut(from, to));
+        return copyToClipboard(hwnd, copied(from, to));
+    }
+
+    bool selectionReachesEnd() const
+    {
+        DWORD from = 0;
+        DWORD to = 0;
+        SendMessageW(hwnd, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+        return from != to && to >= DWORD(GetWindowTextLengthW(hwnd));
     }
 
     bool message(UINT message, WPARAM wParam, LPARAM lParam, LRESULT &result) override
     {
         if (message == WM_TIMER && wParam == FillTimer) {
-            if (filling())
+            if (wantsMore())
                 fillStep();
             else
                 stopFilling();
             result = 0;
             return true;
         }
-        if ((message == WM_COPY || message == WM_CUT) && exact && !cuts.empty()) {
+        if ((message == WM_COPY || message == WM_CUT) && ((exact && !cuts.empty()) || !holdsAll())) {
             const bool copied = copySelection();
             if (message == WM_CUT && copied)
                 SendMessageW(hwnd, WM_CLEAR, 0, 0);
             result = 0;
             return true;
         }
-        return EditImpl::message(message, wParam, lParam, result);
+        if (updating || holdsAll() || !(mayMoveView(message, wParam) || replacesSelection(message, wParam)))
+            return EditImpl::message(message, wParam, lParam, result);
+        // The box handles it first; then the view may need more of the text.
+        replacingToEnd = replacesSelection(message, wParam) && selectionReachesEnd();
+        if (!EditImpl::message(message, wParam, lParam, result))
+            result = DefSubclassProc(hwnd, message, wParam, lParam);
+        replacingToEnd = false;
+        keepAhead();
+        return true;
     }
 
     void command(WORD code) override
     {
-        // The learner changed the box: its own text is what it holds now.
-        if (code == EN_CHANGE && !updating && exact) {
+        // The learner changed the box: its own text is what it holds now,
+        // with the rest of the text still to come unless that was replaced.
+        if (code != EN_CHANGE || updating)
+            return;
+        if (replacingToEnd) {
+            stopFilling();
+            forgetText();
+        }
+        if (exact) {
             exact = false;
-            text.clear();
             cuts.clear();
+            if (holdsAll())
+                forgetText();
         }
     }
 };
@@ -243,7 +390,12 @@ String joined(const StringList &lines)
 
 bool memoFilling(const Memo &memo)
 {
-    return memoImpl(&memo)->filling();
+    return memoImpl(&memo)->timerOn;
+}
+
+bool memoHoldsAll(const Memo &memo)
+{
+    return memoImpl(&memo)->holdsAll();
 }
 
 } // namespace plat::win32
@@ -266,7 +418,8 @@ StringList Memo::lines() const
     const MemoImpl *memo = memoImpl(this);
     if (memo->exact)
         return memo->text.empty() ? StringList() : splitAt(memo->text, u"\n");
-    const String text = windowText(memo->hwnd);
+    // The learner's text, and the blocks still to come as they will show.
+    const String text = windowText(memo->hwnd) + memo->restShown();
     return text.empty() ? StringList() : splitAt(text, u"\r\n");
 }
 
@@ -282,7 +435,7 @@ void Memo::setLines(const StringList &lines)
 void Memo::addLine(const String &line)
 {
     MemoImpl *memo = memoImpl(this);
-    if (!memo->exact || !memo->cuts.empty() || memo->filling()
+    if (!memo->exact || !memo->cuts.empty() || !memo->holdsAll()
         || !memo::eachLineFitsOneBlock({line}, 0, blockStyle())) {
         const StringList current = lines();
         memo->replaceText(current.empty() ? line : joined(current) + u'\n' + line);
@@ -300,12 +453,13 @@ void Memo::addLine(const String &line)
     if (!empty)
         memo->text += u'\n';
     memo->text += line;
+    memo->consumed = memo->text.size();
 }
 
 void Memo::showLines(const StringList &lines)
 {
     MemoImpl *memo = memoImpl(this);
-    const bool linePerParagraph = memo->exact && memo->cuts.empty() && !memo->filling();
+    const bool linePerParagraph = memo->exact && memo->cuts.empty() && !!memo->holdsAll();
     const StringList current = linePerParagraph ? this->lines() : StringList();
     const std::size_t same = memo::sharedHead(current, lines);
     if (same == 0 || !memo::eachLineFitsOneBlock(lines, same, blockStyle())) {
@@ -328,6 +482,7 @@ void Memo::showLines(const StringList &lines)
     SendMessageW(window, EM_REPLACESEL, FALSE, reinterpret_cast<LPARAM>(wide(tail).c_str()));
     memo->updating = false;
     memo->text = joined(lines);
+    memo->consumed = memo->text.size();
     // Where a new text would put the caret.
     SendMessageW(window, EM_SETSEL, 0, 0);
 }
@@ -355,7 +510,8 @@ void Memo::setVerticalScrollBar(bool on)
         return;
     // An edit box takes its scroll bar when it is made, so it is made again,
     // showing what the old one showed.
-    const String boxText = memo->exact ? String() : windowText(memo->hwnd);
+    // Not as set: the learner's text with what is still to come.
+    const String boxText = memo->exact ? String() : windowText(memo->hwnd) + memo->restShown();
     memo->stopFilling();
     HWND old = memo->hwnd;
     // Where it lay among its siblings, which decides what covers what.
@@ -375,6 +531,7 @@ void Memo::setVerticalScrollBar(bool on)
         memo->updating = true;
         SetWindowTextW(window, wide(boxText).c_str());
         memo->updating = false;
+        memo->forgetText();
     }
     EnableWindow(window, memo->control->enabled());
     ShowWindow(window, memo->control->visible() ? SW_SHOWNA : SW_HIDE);

@@ -147,9 +147,11 @@ void surfaceChanged(Control::Impl *impl, DWORD event);
 // answers no more.
 void forgetSurface(Control::Impl *form = nullptr);
 
-// Whether a memo is still putting a long text into its box (a part at a
-// time, from a timer).
+// Whether a memo is putting more of a long text into its box now (a part at
+// a time, from a timer, while the view nears the end of what it holds), and
+// whether its box holds all of the text.
 bool memoFilling(const Memo &memo);
+bool memoHoldsAll(const Memo &memo);
 
 // The error box: the text it shows for a message (its outside part as
 // Application::boxShownText gives it), and what Ctrl+C copies.

@@ -180,6 +180,83 @@ TEST_CASE("the shown text without its cuts is the text, line ends as the box wri
     }
 }
 
+TEST_CASE("a text taken a part at a time shows what it shows whole")
+{
+    // Worked out by hand: "abcdefgh" cut, "ijkl" and its line end, "xy".
+    const String text = u"abcdefghijkl\nxy";
+    struct Row {
+        std::size_t atLeast;
+        std::vector<String> parts;
+        std::vector<std::size_t> ends;
+    };
+    const Row rows[] = {
+        {1, {u"abcdefgh|", u"ijkl\r\n", u"xy"}, {8, 13, 15}},
+        {10, {u"abcdefgh|ijkl\r\n", u"xy"}, {13, 15}},
+        {100, {u"abcdefgh|ijkl\r\nxy"}, {15}},
+    };
+    for (const Row &row : rows) {
+        CAPTURE(row.atLeast);
+        std::vector<String> parts;
+        std::vector<std::size_t> ends;
+        std::size_t from = 0;
+        while (from < text.size()) {
+            const plat::memo::Blocks part = plat::memo::splitIntoBlocks(text, cutBar(), from, row.atLeast);
+            REQUIRE(part.end > from);
+            parts.push_back(part.shown);
+            ends.push_back(part.end);
+            from = part.end;
+        }
+        CHECK(parts == row.parts);
+        CHECK(ends == row.ends);
+    }
+}
+
+TEST_CASE("parts one after another are the blocks of the whole text")
+{
+    String mix;
+    for (int n = 0; n < 300; ++n)
+        mix += u"slovo " + String(std::size_t(n % 37), u'ř') + (n % 5 ? u" " : u"\n");
+    String pairs;
+    for (int n = 0; n < 2000; ++n)
+        pairs += u"\U0001F600";
+    const String texts[] = {String(5000, u'x'), mix, u"e" + pairs, u"a" + String(3000, u'\u0301'),
+                            String(700, u'\n'), u"", u"jen krátký řádek"};
+    for (std::size_t limit : {std::size_t(8), std::size_t(64), std::size_t(512)}) {
+        for (std::size_t atLeast : {std::size_t(1), std::size_t(100), std::size_t(2048)}) {
+            for (const String &text : texts) {
+                CAPTURE(limit);
+                CAPTURE(atLeast);
+                // The whole text's shown form, rebuilt from the parts.
+                String shown;
+                std::vector<std::size_t> cuts;
+                std::size_t from = 0;
+                while (from < text.size()) {
+                    const plat::memo::Blocks part =
+                        plat::memo::splitIntoBlocks(text, cutBar(limit), from, atLeast);
+                    REQUIRE(part.end > from);
+                    for (std::size_t cut : part.cuts)
+                        cuts.push_back(shown.size() + cut);
+                    shown += part.shown;
+                    // A part that is not the last one ends a block and
+                    // shows at least what was asked.
+                    if (part.end < text.size()) {
+                        CHECK(part.shown.size() >= atLeast);
+                        CHECK((part.shown.ends_with(u"\r\n") || part.shown.ends_with(u"|")));
+                    }
+                    from = part.end;
+                }
+                plat::memo::Blocks rebuilt;
+                rebuilt.shown = shown;
+                rebuilt.cuts = cuts;
+                CHECK(uncut(rebuilt, 1) == withLineEnds(text, u"\r\n"));
+                const plat::memo::Blocks whole = plat::memo::splitIntoBlocks(text, cutBar(limit));
+                CHECK(shown == whole.shown);
+                CHECK(cuts == whole.cuts);
+            }
+        }
+    }
+}
+
 TEST_CASE("a shown position maps to the text without cuts")
 {
     // Cuts two characters long at 4 and 10: "abcd" cut "efgh" cut "ij".

@@ -119,12 +119,28 @@ after(async () => {
 
 // Opens a page and waits until the program has set the window up (or shown
 // its error box first).
-async function open(url, { dpr = 1, offline = false } = {}) {
+// `answer`, when given, answers the page's requests for the named files
+// the way a failing server or network would.
+async function open(url, { dpr = 1, offline = false, answer = {}, onNewDocument = null } = {}) {
   const { context, page } = await clipboardPage(browser, { dpr });
+  if (onNewDocument)
+    await page.evaluateOnNewDocument(onNewDocument);
   page.errors = [];
   page.on('pageerror', (e) => page.errors.push(e.message));
   if (offline)
     await page.setOfflineMode(true);
+  if (Object.keys(answer).length > 0) {
+    await page.setRequestInterception(true);
+    page.on('request', (request) => {
+      const how = answer[path.basename(new URL(request.url()).pathname)];
+      if (how === 'network')
+        request.abort('failed');
+      else if (how)
+        request.respond({ status: how, contentType: 'text/plain', body: 'Refused' });
+      else
+        request.continue();
+    });
+  }
   await page.goto(url);
   await page.waitForFunction(() =>
     document.querySelector('.stpole-window:not([hidden])') || document.querySelector('dialog[open]'),
@@ -173,6 +189,24 @@ async function region(page, x, y, w, h, name = null) {
 
 async function pixel(page, x, y, name = null) {
   return (await region(page, x, y, 1, 1, name)).slice(0, 3);
+}
+
+// What the screen shows of a CSS-pixel area of the page: device pixels,
+// RGBA row by row, with the size of the picture.
+async function screenPixels(page, x, y, w, h) {
+  const png = await page.screenshot({ clip: { x, y, width: w, height: h }, encoding: 'base64' });
+  return page.evaluate(async (png) => {
+    const picture = new Image();
+    picture.src = `data:image/png;base64,${png}`;
+    await picture.decode();
+    const canvas = document.createElement('canvas');
+    canvas.width = picture.width;
+    canvas.height = picture.height;
+    const context = canvas.getContext('2d');
+    context.drawImage(picture, 0, 0);
+    return { width: canvas.width, height: canvas.height,
+      data: Array.from(context.getImageData(0, 0, canvas.width, canvas.height).data) };
+  }, png);
 }
 
 function holds(pixels, [r, g, b]) {
@@ -485,6 +519,22 @@ describe('hostile typed text', () => {
   });
 });
 
+describe('an older browser', () => {
+  test('the single page starts without Uint8Array.fromBase64', async () => {
+    const page = await open(pathToFileURL(single).href, {
+      offline: true,
+      onNewDocument: () => { delete Uint8Array.fromBase64; },
+    });
+    try {
+      assert.equal(await page.evaluate(() => typeof Uint8Array.fromBase64), 'undefined');
+      assert.deepEqual(await lines(page, 'Memo1'), declaration(0, 10));
+      assert.deepEqual(page.errors, []);
+    } finally {
+      await close(page);
+    }
+  });
+});
+
 describe('a failed start', () => {
   test('the box before the window, then the design layout', async () => {
     const { url, folder } = editedPage((html) =>
@@ -576,6 +626,62 @@ describe('data files', () => {
     }
   });
 
+  // A teacher file the server refuses or cannot hand over is not the
+  // page's own text: the start fails as on a desktop whose file cannot be
+  // read. Only a file that is not there (404) leaves the page its text.
+  const failing = [
+    ['403 Forbidden', 403, 'Permission denied'],
+    ['401 Unauthorized', 401, 'Permission denied'],
+    ['500 Internal Server Error', 500, 'I/O error'],
+    ['503 Service Unavailable', 503, 'I/O error'],
+    ['a network failure', 'network', 'I/O error'],
+  ];
+  for (const [what, how, reason] of failing) {
+    test(`the instructions behind ${what}: the error box, then the design layout`, async () => {
+      const name = 'StPoleInstr.txt';
+      const page = await open(servePage({}), { answer: { [name]: how } });
+      try {
+        assert.equal(await boxOpen(page), true, 'the failure is told');
+        assert.equal(await page.$eval('.stpole-window', (el) => el.hidden), true, 'the window waits for the box');
+        const copied = await page.$eval('dialog[open]', (el) => el.stCopied);
+        assert.equal(copied.split('\n')[3], `Cannot open file "${baseUrl}${name}". ${reason}.`);
+        await page.keyboard.press('Enter');
+        await page.waitForSelector('.stpole-window:not([hidden])');
+        assert.deepEqual(await lines(page, 'Memo2'), ['Memo2']);
+      } finally {
+        await close(page);
+      }
+    });
+  }
+
+  for (const [what, how, reason] of [['500', 500, 'I/O error'], ['a network failure', 'network', 'I/O error']]) {
+    test(`the help behind ${what}: the error box when it is asked for`, async () => {
+      const name = 'StPoleNapoveda1.txt';
+      const page = await open(servePage({}), { answer: { [name]: how } });
+      try {
+        assert.equal(await boxOpen(page), false, 'the start needs no help');
+        await page.click(byName('Button1'));
+        const copied = await page.$eval('dialog[open]', (el) => el.stCopied);
+        assert.equal(copied.split('\n')[3], `Cannot open file "${baseUrl}${name}". ${reason}.`);
+        await page.keyboard.press('Enter');
+        assert.notDeepEqual(await lines(page, 'Memo1'), fileLines(path.join(dataDir, name)),
+          'the page\'s own help does not stand in');
+      } finally {
+        await close(page);
+      }
+    });
+  }
+
+  test('a teacher file that is not there (404) leaves the page its own text', async () => {
+    const page = await open(servePage({}), { answer: { 'StPoleInstr.txt': 404 } });
+    try {
+      assert.equal(await boxOpen(page), false);
+      assert.deepEqual(await lines(page, 'Memo2'), fileLines(path.join(dataDir, 'StPoleInstr.txt')));
+    } finally {
+      await close(page);
+    }
+  });
+
   test('a teacher file over the size limit is refused with the desktop text', async () => {
     const page = await open(servePage({ 'StPoleInstr.txt': Buffer.alloc(8 * 1024 * 1024 + 1, 0x41) }));
     try {
@@ -585,6 +691,49 @@ describe('data files', () => {
       await close(page);
     }
   });
+});
+
+// The desktop bar's ticks, read off the Qt build's window (bench_screens at
+// scale 1): columns 7, 21, 34, ... 142 of a 150-pixel bar, from 28 pixels
+// below its top 3 pixels down, the two end ticks 4. At a higher ratio each
+// CSS pixel is a block of device pixels.
+const TickColumns = [7, 21, 34, 48, 61, 75, 88, 102, 115, 129, 142];
+describe('the track bars\' ticks', () => {
+  for (const dpr of [1, 2]) {
+    test(`where the desktop draws them, at devicePixelRatio ${dpr}`, async () => {
+      const page = await open(pathToFileURL(single).href, { dpr });
+      try {
+        for (const name of ['TrackBar1', 'TrackBar2']) {
+          const [left, top] = Layout[name];
+          const client = await page.$eval('.stpole-client', (el) => {
+            const r = el.getBoundingClientRect();
+            return [r.left, r.top];
+          });
+          const shot = await screenPixels(page, client[0] + left, client[1] + top + 26, 150, 7);
+          const background = [240, 240, 240];
+          const marked = (row) => {
+            const xs = [];
+            for (let x = 0; x < shot.width; ++x) {
+              const at = 4 * (row * shot.width + x);
+              if (shot.data.slice(at, at + 3).some((v, i) => v !== background[i]))
+                xs.push(x);
+            }
+            return xs;
+          };
+          const blocks = (columns) => columns.flatMap((x) => Array.from({ length: dpr }, (_, i) => dpr * x + i));
+          // Rows 26..32 of the bar: 28..30 hold every tick, 31 the end ticks.
+          for (let cssRow = 26; cssRow < 33; ++cssRow) {
+            const expected = cssRow >= 28 && cssRow <= 30 ? TickColumns
+              : cssRow === 31 ? [TickColumns[0], TickColumns[10]] : [];
+            for (let i = 0; i < dpr; ++i)
+              assert.deepEqual(marked((cssRow - 26) * dpr + i), blocks(expected), `${name}, row ${cssRow}`);
+          }
+        }
+      } finally {
+        await close(page);
+      }
+    });
+  }
 });
 
 describe('pixels at devicePixelRatio 2', () => {
@@ -600,6 +749,40 @@ describe('pixels at devicePixelRatio 2', () => {
       assert.deepEqual(stores, [[1600, 1156], [356, 312]]);
       if (process.env.STPOLE_WEB_SHOTS)
         await page.screenshot({ path: path.join(process.env.STPOLE_WEB_SHOTS, 'dpr2.png') });
+    } finally {
+      await close(page);
+    }
+  });
+
+  // A bar below the baseline covers most of its own label (the chart draws
+  // the labels first). At ratio 2 a text drawn by the browser at the
+  // device's resolution has edge pixels that differ within a 2 x 2 block;
+  // a raster glyph copied up never does.
+  test('a label partly under a bar stays sharp where it shows; the bar stays on top', async () => {
+    const page = await open(pathToFileURL(single).href, { dpr: 2 });
+    try {
+      await waitFor(async () => holds(await region(page, 610, 580, 20, 60), Blue));
+      await setInput(page, '-20');
+      await page.click(byName('Button12'));
+      assert.equal(await value(page, 'Edit13'), '-20');
+      // Label "10" at x 152, its "0" right of the bar (x 154..158).
+      const blocksDiffer = (pixels, w, h) => {
+        let differ = 0;
+        for (let y = 0; y < h; y += 2)
+          for (let x = 0; x < w; x += 2) {
+            const at = (xx, yy) => pixels.slice(4 * (yy * w + xx), 4 * (yy * w + xx) + 3).join();
+            const corner = at(x, y);
+            if (at(x + 1, y) !== corner || at(x, y + 1) !== corner || at(x + 1, y + 1) !== corner)
+              ++differ;
+          }
+        return differ;
+      };
+      const shown = await region(page, 2 * 159, 2 * 140, 2 * 8, 2 * 15, 'Image1');
+      assert.ok(blocksDiffer(shown, 16, 30) > 0, 'the visible part of the label is drawn at the device\'s resolution');
+      // Inside the bar's outline: x 155..157, y 141..154.
+      const bar = await region(page, 2 * 155, 2 * 141, 2 * 3, 2 * 14, 'Image1');
+      for (let i = 0; i < bar.length; i += 4)
+        assert.deepEqual(bar.slice(i, i + 3), BarColour, 'the bar covers the label');
     } finally {
       await close(page);
     }

@@ -238,6 +238,130 @@ TEST_CASE_FIXTURE(WindowFixture, "memo: a listing shown over another keeps the t
 // Keys as the system delivers them to the focused button: the key-down
 // message with its repeat bit (set while a key is held), the character, the
 // key-up.
+namespace {
+
+// Runs the window's messages until the memo stops putting text into its
+// box by itself (or a minute has gone, which fails the caller's checks).
+void settleMemo(const plat::Memo &memo)
+{
+    const DWORD start = GetTickCount();
+    while (plat::win32::memoFilling(memo) && GetTickCount() - start < 60000) {
+        MSG message;
+        if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+            continue;
+        }
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+std::u16string clipboardText(HWND owner)
+{
+    std::u16string text;
+    if (!OpenClipboard(owner))
+        return text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto *chars = static_cast<const char16_t *>(GlobalLock(data))) {
+            text = chars;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+// The text with every line break of any kind taken out.
+std::u16string withoutBreaks(std::u16string text)
+{
+    std::erase(text, u'\r');
+    std::erase(text, u'\n');
+    return text;
+}
+
+} // namespace
+
+// A long text goes into the box only as far as the learner reads, so the
+// memo is idle once the start is in; its lines and what Ctrl+C copies are
+// the whole text all the same, and what the learner does to the part in
+// the box keeps or drops the rest as it would in a full box.
+TEST_CASE_FIXTURE(WindowFixture, "memo: a long text is in the box as far as it is read")
+{
+    std::u16string line;
+    while (line.size() < 300000)
+        line += u"Počáteční index pole ";
+    const plat::StringList lines{line, u"konec"};
+    const std::u16string copiedWhole = line + u"\r\nkonec";
+    enum class Then { Nothing, ScrollToBottom, TypeAtStart, SelectAllDelete, SelectAllCut };
+    struct Row {
+        const char *what;
+        Then then;
+        // What the memo holds afterwards, line breaks left out; and what
+        // Ctrl+A, Ctrl+C copies then (empty: nothing to copy).
+        std::u16string held;
+        std::u16string copied;
+    };
+    const Row rows[] = {
+        {"nothing", Then::Nothing, line + u"konec", copiedWhole},
+        {"scrolled to the bottom", Then::ScrollToBottom, line + u"konec", copiedWhole},
+        {"a letter typed at the start", Then::TypeAtStart, u"X" + line + u"konec",
+         u"X" + line + u"konec"},
+        {"all selected and deleted", Then::SelectAllDelete, u"", u""},
+        {"all selected and cut", Then::SelectAllCut, u"", u""},
+    };
+    for (const Row &row : rows) {
+        INFO(row.what);
+        auto *memo = new plat::Memo(&form);
+        memo->setBounds({8, 109, 281, 132});
+        HWND window = memo->impl()->hwnd;
+        memo->setLines(lines);
+        settleMemo(*memo);
+        CHECK_FALSE(plat::win32::memoFilling(*memo));
+        CHECK_FALSE(plat::win32::memoHoldsAll(*memo));
+        const int heldBefore = GetWindowTextLengthW(window);
+        CHECK(heldBefore < 100000);
+        switch (row.then) {
+        case Then::Nothing:
+            break;
+        case Then::ScrollToBottom:
+            SendMessageW(window, WM_VSCROLL, SB_BOTTOM, 0);
+            settleMemo(*memo);
+            CHECK(GetWindowTextLengthW(window) > heldBefore);
+            CHECK_FALSE(plat::win32::memoFilling(*memo));
+            break;
+        case Then::TypeAtStart:
+            SendMessageW(window, EM_SETSEL, 0, 0);
+            SendMessageW(window, WM_CHAR, u'X', 1);
+            break;
+        case Then::SelectAllDelete:
+            SendMessageW(window, EM_SETSEL, 0, -1);
+            SendMessageW(window, WM_KEYDOWN, VK_DELETE, 1);
+            break;
+        case Then::SelectAllCut:
+            SendMessageW(window, EM_SETSEL, 0, -1);
+            SendMessageW(window, WM_CUT, 0, 0);
+            CHECK(clipboardText(window) == copiedWhole);
+            break;
+        }
+        // Reading on to the end takes nothing back that was deleted.
+        SendMessageW(window, WM_VSCROLL, SB_BOTTOM, 0);
+        settleMemo(*memo);
+        std::u16string held;
+        for (const std::u16string &l : memo->lines())
+            held += l;
+        CHECK(held == row.held);
+        REQUIRE(plat::win32::copyToClipboard(window, u"-"));
+        SendMessageW(window, EM_SETSEL, 0, -1);
+        SendMessageW(window, WM_COPY, 0, 0);
+        const std::u16string copied = clipboardText(window);
+        if (row.then == Then::TypeAtStart)
+            CHECK(withoutBreaks(copied) == row.copied);
+        else
+            CHECK(copied == (row.copied.empty() ? u"-" : row.copied));
+        delete memo;
+    }
+}
+
 TEST_CASE_FIXTURE(WindowFixture, "button: Enter and Space press it, a held Enter only once")
 {
     auto *button = new plat::Button(&form);

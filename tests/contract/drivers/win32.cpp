@@ -291,24 +291,28 @@ namespace {
 plat::String clipboardText();
 } // namespace
 
-// A long text goes into the box a part at a time; a person waits for it.
-void waitWhileFilling(plat::Memo &memo)
+// A long text goes into the box as far as it is read: a person reading all
+// of it scrolls to the bottom until the end of the text is in.
+void readToTheEnd(plat::Memo &memo)
 {
-    while (plat::win32::memoFilling(memo))
+    HWND window = windowOf(memo);
+    while (!plat::win32::memoHoldsAll(memo) || plat::win32::memoFilling(memo)) {
+        SendMessageW(window, WM_VSCROLL, SB_BOTTOM, 0);
         advance(20);
+    }
 }
 
 plat::String shownText(plat::Memo &memo)
 {
-    waitWhileFilling(memo);
+    readToTheEnd(memo);
     plat::String text = plat::win32::windowText(windowOf(memo));
     std::erase(text, u'\r');
     return text;
 }
 
+// All of the text is copied also where the box does not hold all of it.
 plat::String copiedText(plat::Memo &memo)
 {
-    waitWhileFilling(memo);
     HWND window = windowOf(memo);
     SetFocus(window);
     settle();
