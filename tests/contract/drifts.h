@@ -18,13 +18,4 @@ inline constexpr bool pageReadsNoMachineFile = true;
 inline constexpr bool pageReadsNoMachineFile = false;
 #endif
 
-// A page's Tab leaves the window after its last control, and Shift+Tab
-// before its first, for the browser's own bar, instead of going round to
-// the other end of the window's tab order.
-#ifdef STPOLE_CONTRACT_PORT_WEB
-inline constexpr bool pageTabLeavesTheWindow = true;
-#else
-inline constexpr bool pageTabLeavesTheWindow = false;
-#endif
-
 } // namespace contract::drift

@@ -1,6 +1,5 @@
 // The window: its caption and client size as set, the first focus at its
 // first showing, and Tab along its tab order.
-#include "contract/drifts.h"
 #include "contract/fixture.h"
 
 #include <doctest/doctest.h>
@@ -123,8 +122,7 @@ TEST_CASE("form: Tab and Shift+Tab follow the tab order past what takes no focus
     });
 }
 
-TEST_CASE("form: Tab goes round at either end of the tab order"
-          * doctest::may_fail(contract::drift::pageTabLeavesTheWindow))
+TEST_CASE("form: Tab goes round at either end of the tab order")
 {
     checkTabRows({
         {"ABCDE", 'E', contract::Key::Tab, 'A'},
