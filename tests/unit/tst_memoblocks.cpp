@@ -5,6 +5,13 @@
 // The expected shown texts below are worked out by hand with small blocks;
 // the properties at the end compare with plain rebuilds of the text, never
 // with the code under test.
+// GCC 12 at -O3 takes the joining of two short strings for a copy of
+// exabytes onto itself (-Wrestrict, a known false alarm of that release)
+// once this file holds enough string building to change what it inlines.
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ == 12
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
+
 #include "platform/memoblocks.h"
 
 #include "support/doctest_text.h"
