@@ -59,6 +59,25 @@ String withLineEnds(const String &text, const String &lineEnd)
     return out;
 }
 
+// Words of growing length with a line break now and then: cuts fall at
+// spaces, inside long runs of one letter and right after a break.
+String wordsAndBreaks(char16_t letter)
+{
+    String text;
+    for (int n = 0; n < 300; ++n)
+        text += u"slovo " + String(std::size_t(n % 37), letter) + (n % 5 ? u" " : u"\n");
+    return text;
+}
+
+// Characters outside the basic plane: a cut must never split a pair.
+String surrogatePairs(int count)
+{
+    String text;
+    for (int n = 0; n < count; ++n)
+        text += u"\U0001F600";
+    return text;
+}
+
 } // namespace
 
 TEST_CASE("over-long lines are cut, at a space near the limit or between characters")
@@ -152,12 +171,8 @@ TEST_CASE("lines share blocks in a long text, where the box allows it")
 
 TEST_CASE("the shown text without its cuts is the text, line ends as the box writes them")
 {
-    String mix;
-    for (int n = 0; n < 300; ++n)
-        mix += u"slovo " + String(std::size_t(n % 37), u'ž') + (n % 5 ? u" " : u"\n");
-    String pairs;
-    for (int n = 0; n < 3000; ++n)
-        pairs += u"\U0001F600";
+    const String mix = wordsAndBreaks(u'ž');
+    const String pairs = surrogatePairs(3000);
     const String texts[] = {
         String(10000, u'x'),
         String(5000, u' '),
@@ -220,12 +235,8 @@ TEST_CASE("a text taken a part at a time shows what it shows whole")
 
 TEST_CASE("parts one after another are the blocks of the whole text")
 {
-    String mix;
-    for (int n = 0; n < 300; ++n)
-        mix += u"slovo " + String(std::size_t(n % 37), u'ř') + (n % 5 ? u" " : u"\n");
-    String pairs;
-    for (int n = 0; n < 2000; ++n)
-        pairs += u"\U0001F600";
+    const String mix = wordsAndBreaks(u'ř');
+    const String pairs = surrogatePairs(2000);
     const String texts[] = {String(5000, u'x'), mix, u"e" + pairs, u"a" + String(3000, u'\u0301'),
                             String(700, u'\n'), u"", u"jen krátký řádek"};
     for (std::size_t limit : {std::size_t(8), std::size_t(64), std::size_t(512)}) {
