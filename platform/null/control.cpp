@@ -40,6 +40,12 @@ void Control::setFocus()
     focusHolder = this;
 }
 
+// An edit box here has a caret and no selection to show.
+void Control::showKeyboardFocus()
+{
+    setFocus();
+}
+
 } // namespace plat
 
 namespace plat::null {

@@ -43,6 +43,12 @@ void Control::setFocus()
     impl_->widget->setFocus();
 }
 
+// As Qt's own Tab does: a line edit selects its whole text.
+void Control::showKeyboardFocus()
+{
+    impl_->widget->setFocus(Qt::TabFocusReason);
+}
+
 void Control::showAccessibleName()
 {
     impl_->widget->setAccessibleName(qt::toQ(accessibleName_));
