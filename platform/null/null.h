@@ -32,6 +32,7 @@
 //   the box's text (Edit::pastedPart says what of a paste the box keeps),
 //   Label::relayout after a change of font or scale;
 // - hints shown with the core's timing (Control::HintDelayMs, HintShownMs);
+//   here a test reads them as shownHint (control.cpp);
 // - a Canvas for the window's surface and for each picture box;
 // - a Memo whose box lays paragraphs out whole shows its text through
 //   platform/memoblocks.h: splitIntoBlocks with the box's BlockStyle (what
@@ -63,6 +64,7 @@
 #include "platform/control.h"
 #include "platform/edit.h"
 #include "platform/fonts.h"
+#include "platform/image.h"
 #include "platform/memo.h"
 #include "platform/raster.h"
 #include "platform/timer.h"
@@ -130,6 +132,18 @@ void clearErrorBoxes();
 
 // The control that has the focus, or null.
 Control *focusedControl();
+
+// The pointer resting on a control, from now on, as a person rests it
+// there (null: taken off every control); the hint a person sees now: the
+// control's hint once the pointer has rested HintDelayMs on it, for
+// HintShownMs, while its switch is on; empty otherwise.
+void rest(Control *control);
+String shownHint();
+
+// What a screen reader was handed as the image's description, and how many
+// times a change of it was announced.
+String accessibleDescription(const Image &image);
+int descriptionAnnouncements(const Image &image);
 
 // An edit box as a person sees it: the caret, in characters from the
 // start, and the first character shown at the box's left edge (a box shows

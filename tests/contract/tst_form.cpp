@@ -213,10 +213,11 @@ TEST_CASE("form: a group box in the tab order stands for its controls, the unlis
         {"ZZA", true, true, 'A', contract::Key::Tab, 'C'},
     };
     for (const Row &row : rows) {
-        INFO(std::string(row.order) << (row.groupShown ? "" : ", G hidden")
-                                    << (row.groupEnabled ? "" : ", G disabled") << ": from "
-                                    << std::string(1, row.from)
-                                    << (row.key == contract::Key::Tab ? ", Tab" : ", Shift+Tab"));
+        INFO(std::string(row.order) << std::string(row.groupShown ? "" : ", G hidden")
+                                    << std::string(row.groupEnabled ? "" : ", G disabled")
+                                    << ": from " << std::string(1, row.from)
+                                    << std::string(row.key == contract::Key::Tab ? ", Tab"
+                                                                                  : ", Shift+Tab"));
         GroupedTabWindow window(row.order, row.groupShown, row.groupEnabled);
         window.form.show();
         contract::settle();
