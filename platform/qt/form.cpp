@@ -181,7 +181,9 @@ Color Form::color() const
     return qt::fromQ(qt::widget(this)->color());
 }
 
-// Qt's focus chain is never walked: the window asks the form (above).
+// Tab, and the hand-over of the focus from a control being hidden or
+// disabled, ask the form (FormWidget::focusNextPrevChild): Qt's own focus
+// chain is left as the widgets were made.
 void Form::showTabOrder() {}
 
 void Form::showWindow(bool)
