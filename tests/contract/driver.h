@@ -19,6 +19,7 @@
 #include "platform/trackbar.h"
 #include "platform/types.h"
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -39,6 +40,11 @@ void settle();
 // run, so that timers that fall due tick. A real port waits in its message
 // loop; a port without a clock advances its own.
 void advance(int ms);
+
+// The port's time in milliseconds from some fixed start: a real port's
+// monotonic clock, the null port's own. Rows that depend on timers judge
+// what they see by it, as a busy machine may stall a real port's loop.
+std::int64_t clockMs();
 
 // The keys a person presses on a focused control.
 enum class Key {

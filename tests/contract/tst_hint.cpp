@@ -6,6 +6,8 @@
 
 #include <doctest/doctest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -43,29 +45,34 @@ TEST_CASE("hint: none shows without the switch or without a text")
     }
 }
 
-// The moments leave the real ports a margin either side of each edge:
-// their timers may fire late on a busy machine, never early.
+// A real port's loop may stall on a busy machine, so each look is judged by
+// the port's clock: the countdown started between the two readings around
+// rest(), a timer never fires early but may fire up to `late` ms late, and a
+// look too near an edge to tell is only reported.
 TEST_CASE("hint: shown after its delay, for its time, then gone")
 {
     const plat::String text = u"Kliknutím se vynuluje obsah pole";
-    const int delay = plat::Control::HintDelayMs;
-    const int shown = plat::Control::HintShownMs;
-    struct Moment {
-        int at;
-        bool showing;
-    };
-    const Moment moments[] = {
-        {delay - 250, false},
-        {delay + 400, true},
-        {delay + shown - 400, true},
-        {delay + shown + 600, false},
-    };
+    const std::int64_t delay = plat::Control::HintDelayMs;
+    const std::int64_t shown = plat::Control::HintShownMs;
+    const std::int64_t late = 400;
+    const std::int64_t looks[] = {delay - 250, delay + 400, delay + shown - 400,
+                                  delay + shown + 600};
+    const std::int64_t before = contract::clockMs();
     HintWindow window(true, text);
-    int now = 0;
-    for (const Moment &moment : moments) {
-        INFO(moment.at << " ms after the pointer came to rest");
-        contract::advance(moment.at - now);
-        now = moment.at;
-        CHECK(contract::shownHint() == (moment.showing ? text : plat::String()));
+    const std::int64_t after = contract::clockMs();
+    for (const std::int64_t look : looks) {
+        contract::advance(int(std::max<std::int64_t>(0, before + look - contract::clockMs())));
+        const std::int64_t now = contract::clockMs();
+        const bool showing = contract::shownHint() == text;
+        CAPTURE(look);
+        CAPTURE(now - before);
+        if (now < before + delay)
+            CHECK_FALSE(showing);
+        else if (now >= after + delay + late && now < before + delay + shown)
+            CHECK(showing);
+        else if (now >= after + delay + shown + late)
+            CHECK(contract::shownHint().empty());
+        else
+            MESSAGE("too near an edge to tell at " << (now - before) << " ms");
     }
 }

@@ -7,6 +7,7 @@
 #include "platform/null/null.h"
 
 #include <memory>
+#include <cstdint>
 
 namespace contract {
 
@@ -64,6 +65,11 @@ void settle() {}
 void advance(int ms)
 {
     plat::null::advance(ms);
+}
+
+std::int64_t clockMs()
+{
+    return plat::null::now();
 }
 
 void click(plat::Control &control)

@@ -22,6 +22,7 @@
 #include <QtTest>
 
 #include <doctest/doctest.h>
+#include <chrono>
 
 namespace contract {
 
@@ -82,6 +83,13 @@ void settle()
 void advance(int ms)
 {
     QTest::qWait(ms);
+}
+
+std::int64_t clockMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 namespace {

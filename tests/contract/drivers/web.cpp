@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <chrono>
 
 namespace contract {
 
@@ -164,6 +165,13 @@ void advance(int ms)
 {
     emscripten_sleep(static_cast<unsigned>(ms));
     settle();
+}
+
+std::int64_t clockMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 void click(plat::Control &control)
