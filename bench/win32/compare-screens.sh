@@ -16,7 +16,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
-# shellcheck source=../common.sh
+# shellcheck source=bench/common.sh source-path=SCRIPTDIR
 source "$root/bench/common.sh"
 stpole_install_packages "${STPOLE_WINDOWS_TEST_PACKAGES[@]}" x11-utils
 
@@ -31,7 +31,7 @@ title="Statické pole proměnných"
 # Client coordinates, as the design has them (x1 y1 x2 y2, inclusive): the
 # banner's line 51 pixels above the outer bottom edge, Edit1, and Edit14 in
 # GroupBox4 at 202,260.
-masks="0 530 240 572  219 35 260 60  208 401 274 426"
+masks=(0 530 240 572 219 35 260 60 208 401 274 426)
 write_input=(239 413)   # Edit14's centre
 write_button=(390 366)  # "Pole[3]" in GroupBox2 at 350,260
 read_button=(590 366)   # "Pole[3]" in GroupBox3 at 550,260
@@ -76,7 +76,7 @@ done
 status=0
 for moment in start write read; do
     differing="$(PYTHONPATH="$root/tests/e2e" python3 - "$out/${moment}0.ppm" \
-        "$out/${moment}1.ppm" $masks <<'PY'
+        "$out/${moment}1.ppm" "${masks[@]}" <<'PY'
 import sys
 
 from stpole_e2e import Image
