@@ -9,6 +9,9 @@
 #   bench/wine-startup.sh [BUILD_DIR]        (default: build-win64/)
 #   ROUNDS=15 bench/wine-startup.sh          (the default)
 #   SECONDS_IDLE=20 bench/wine-startup.sh    (the default)
+#   OTHER_EXE=old/stpole.exe bench/wine-startup.sh
+#                                           (another build of stpole.exe,
+#                                            timed and measured beside)
 #
 # Each run is timed from the start of the wine launcher to the X server
 # reporting the program's window mapped (bench/waitmapped, which then kills
@@ -35,6 +38,7 @@ ROUNDS="${ROUNDS:-15}"
 SECONDS_IDLE="${SECONDS_IDLE:-20}"
 
 build="$(realpath -m "${1:-$root/build-win64}")"
+[ -z "${OTHER_EXE:-}" ] || OTHER_EXE="$(realpath "$OTHER_EXE")"
 "$root/packaging/windows/build.sh" "$build" >/dev/null
 cmake --build "$build" --target emptywindow floorwindow >/dev/null
 stpole_exe="$build/dist/stpole.exe"
@@ -64,23 +68,28 @@ floor_title="Floor window"
 programs=(stpole floor empty)
 declare -A title=([stpole]="$stpole_title" [floor]="$floor_title" [empty]="$empty_title")
 declare -A exe=([stpole]="$stpole_exe" [floor]="$floor_exe" [empty]="$empty_exe")
+if [ -n "${OTHER_EXE:-}" ]; then
+    programs+=(other)
+    title[other]="$stpole_title"
+    exe[other]="$OTHER_EXE"
+fi
 
 for p in "${programs[@]}"; do
     time_one "${title[$p]}" "${exe[$p]}" >/dev/null
     : >"$work/$p.us"
 done
 for round in $(seq "$ROUNDS"); do
-    for k in 0 1 2; do
-        p="${programs[$(((round + k) % 3))]}"
+    for k in "${!programs[@]}"; do
+        p="${programs[$(((round + k) % ${#programs[@]}))]}"
         time_one "${title[$p]}" "${exe[$p]}" >>"$work/$p.us"
     done
 done
 
 declare -A median
 for p in "${programs[@]}"; do median[$p]="$(bench_median <"$work/$p.us")"; done
-printf 'Start to mapped window under Wine (median of %d runs each):\n' "$ROUNDS"
+printf 'Start to mapped window under Wine (median of %d runs each; %s):\n' "$ROUNDS" "$(bench_load)"
 for p in "${programs[@]}"; do
-    awk -v n="$(basename "${exe[$p]}")" -v t="${median[$p]}" -v f="${median[floor]}" \
+    awk -v n="$([ "$p" = other ] && echo "other build" || basename "${exe[$p]}")" -v t="${median[$p]}" -v f="${median[floor]}" \
         'BEGIN { printf "  %-16s %7.1f ms  %5.2fx the floor\n", n, t / 1000, t / f }'
 done
 
@@ -92,27 +101,43 @@ wine "$stpole_exe" >/dev/null 2>&1 &
 stpole_pid=$!
 wine "$floor_exe" >/dev/null 2>&1 &
 floor_pid=$!
-for t in "$stpole_title" "$floor_title"; do
-    timeout 30 xdotool search --sync --onlyvisible --name "^$t\$" >/dev/null
+other_pid=""
+if [ -n "${OTHER_EXE:-}" ]; then
+    wine "${exe[other]}" >/dev/null 2>&1 &
+    other_pid=$!
+fi
+timeout 30 xdotool search --sync --onlyvisible --name "^$floor_title\$" >/dev/null
+# Both builds of stpole show the same title: wait until each has its window.
+for _ in $(seq 300); do
+    [ "$(xdotool search --onlyvisible --name "^$stpole_title\$" | wc -l)" -ge \
+        "$([ -n "$other_pid" ] && echo 2 || echo 1)" ] && break
+    sleep 0.1
 done
 sleep 3
-stpole_rss="$(rss_kib "$stpole_pid")"
-floor_rss="$(rss_kib "$floor_pid")"
-stpole_cpu="$(bench_cpu_ns "$stpole_pid")"
-floor_cpu="$(bench_cpu_ns "$floor_pid")"
+measured=(stpole floor)
+declare -A pid=([stpole]="$stpole_pid" [floor]="$floor_pid")
+[ -z "$other_pid" ] || { measured+=(other); pid[other]="$other_pid"; }
+declare -A rss cpu
+for p in "${measured[@]}"; do
+    rss[$p]="$(rss_kib "${pid[$p]}")"
+    cpu[$p]="$(bench_cpu_ns "${pid[$p]}")"
+done
 sleep "$SECONDS_IDLE"
-stpole_cpu=$(($(bench_cpu_ns "$stpole_pid") - stpole_cpu))
-floor_cpu=$(($(bench_cpu_ns "$floor_pid") - floor_cpu))
-kill "$stpole_pid" "$floor_pid" 2>/dev/null || true
-wait "$stpole_pid" "$floor_pid" 2>/dev/null || true
+for p in "${measured[@]}"; do cpu[$p]=$(($(bench_cpu_ns "${pid[$p]}") - cpu[$p])); done
+for p in "${measured[@]}"; do kill "${pid[$p]}" 2>/dev/null || true; done
+for p in "${measured[@]}"; do wait "${pid[$p]}" 2>/dev/null || true; done
 
+declare -A label=([stpole]="stpole.exe" [floor]="floorwindow.exe" [other]="other build")
 printf 'Working set (resident, 3 s after mapping):\n'
-awk -v s="$stpole_rss" -v f="$floor_rss" 'BEGIN {
-    printf "  stpole.exe       %7d KiB  %5.2fx the floor\n  floorwindow.exe  %7d KiB\n", s, s / f, f }'
+for p in "${measured[@]}"; do
+    awk -v n="${label[$p]}" -v s="${rss[$p]}" -v f="${rss[floor]}" 'BEGIN {
+        printf "  %-16s %7d KiB  %5.2fx the floor\n", n, s, s / f }'
+done
 printf 'CPU while idle, %d s side by side:\n' "$SECONDS_IDLE"
-awk -v s="$stpole_cpu" -v f="$floor_cpu" 'BEGIN {
-    printf "  stpole.exe       %7.1f ms  %5.2fx the floor\n  floorwindow.exe  %7.1f ms\n",
-        s / 1e6, (f > 0 ? s / f : 0), f / 1e6 }'
+for p in "${measured[@]}"; do
+    awk -v n="${label[$p]}" -v s="${cpu[$p]}" -v f="${cpu[floor]}" 'BEGIN {
+        printf "  %-16s %7.1f ms  %5.2fx the floor\n", n, s / 1e6, (f > 0 ? s / f : 0) }'
+done
 printf 'Size:\n'
 for p in "${programs[@]}"; do
     printf '  %-16s %7d bytes\n' "$(basename "${exe[$p]}")" "$(stat -c %s "${exe[$p]}")"

@@ -11,13 +11,28 @@
 #include <cmath>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 
 namespace plat::win32 {
 
 namespace {
 
-const wchar_t ControlProperty[] = L"stpole.control";
+// Each window the program made: the control behind it (none while it is
+// being destroyed) and the window procedure of its class. Kept here rather
+// than as window properties or comctl32's subclass data, which live in the
+// Wine server: every message to a control looked them up, a round trip
+// each, some five thousand of them before the window first showed.
+struct Binding {
+    Control::Impl *impl = nullptr;
+    WNDPROC classProc = nullptr;
+};
+
+std::unordered_map<HWND, Binding> &bindings()
+{
+    static std::unordered_map<HWND, Binding> windows;
+    return windows;
+}
 
 double currentScale = 1.0;
 
@@ -45,6 +60,13 @@ HWND tooltip()
     return tooltipWindow;
 }
 
+// The windows that hold painted controls with hints, and how many each.
+std::map<HWND, int> &hintHosts()
+{
+    static std::map<HWND, int> hosts;
+    return hosts;
+}
+
 HWND hostWindow(const Control::Impl *impl)
 {
     Container *parent = impl->control->parent();
@@ -52,14 +74,17 @@ HWND hostWindow(const Control::Impl *impl)
 }
 
 // The tool a hint is registered as: the control's own window, or for a
-// control painted on its parent's surface, its rectangle there.
+// control painted on its parent's surface, its rectangle there. The tool
+// tip hears the pointer from relayToHint, not by subclassing the tool's
+// window itself (TTF_SUBCLASS): comctl32 keeps a subclass's data as a
+// window property, and under Wine reading it back at every message the
+// window got was a round trip to the Wine server.
 TTTOOLINFOW toolInfo(Control::Impl *impl, std::wstring *text)
 {
     TTTOOLINFOW info{};
     info.cbSize = sizeof info;
-    info.uFlags = TTF_SUBCLASS;
     if (impl->hwnd) {
-        info.uFlags |= TTF_IDISHWND;
+        info.uFlags = TTF_IDISHWND;
         info.hwnd = GetParent(impl->hwnd);
         info.uId = reinterpret_cast<UINT_PTR>(impl->hwnd);
     } else {
@@ -72,26 +97,30 @@ TTTOOLINFOW toolInfo(Control::Impl *impl, std::wstring *text)
     return info;
 }
 
-LRESULT CALLBACK controlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                             DWORD_PTR data)
+LRESULT CALLBACK controlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    auto *impl = reinterpret_cast<Control::Impl *>(data);
+    const auto found = bindings().find(window);
+    if (found == bindings().end())
+        return DefWindowProcW(window, message, wParam, lParam);
+    const Binding binding = found->second;
     if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(window, controlProc, 0);
-        RemovePropW(window, L"stpole.control");
-        if (impl->hwnd == window)
-            impl->hwnd = nullptr;
-        return DefSubclassProc(window, message, wParam, lParam);
+        bindings().erase(found);
+        if (binding.impl && binding.impl->hwnd == window)
+            binding.impl->hwnd = nullptr;
+        return CallWindowProcW(binding.classProc, window, message, wParam, lParam);
     }
     if (message == WM_GETOBJECT)
         accessibilityWanted();
-    bool handled = false;
-    LRESULT result = handleChildMessage(window, message, wParam, lParam, handled);
-    if (handled)
-        return result;
-    if (impl->message(message, wParam, lParam, result))
-        return result;
-    return DefSubclassProc(window, message, wParam, lParam);
+    relayToHint(window, message, wParam, lParam);
+    if (binding.impl) {
+        bool handled = false;
+        LRESULT result = handleChildMessage(window, message, wParam, lParam, handled);
+        if (handled)
+            return result;
+        if (binding.impl->message(message, wParam, lParam, result))
+            return result;
+    }
+    return CallWindowProcW(binding.classProc, window, message, wParam, lParam);
 }
 
 } // namespace
@@ -160,12 +189,38 @@ String windowText(HWND window)
 
 void bind(HWND window, Control::Impl *impl)
 {
-    SetPropW(window, ControlProperty, impl);
+    bindings()[window].impl = impl;
+}
+
+void unbind(HWND window)
+{
+    const auto found = bindings().find(window);
+    if (found == bindings().end())
+        return;
+    if (found->second.classProc)
+        found->second.impl = nullptr;
+    else
+        bindings().erase(found);
 }
 
 Control::Impl *boundImpl(HWND window)
 {
-    return window ? static_cast<Control::Impl *>(GetPropW(window, ControlProperty)) : nullptr;
+    const auto found = bindings().find(window);
+    return found == bindings().end() ? nullptr : found->second.impl;
+}
+
+LRESULT classProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const auto found = bindings().find(window);
+    if (found == bindings().end() || !found->second.classProc)
+        return DefWindowProcW(window, message, wParam, lParam);
+    return CallWindowProcW(found->second.classProc, window, message, wParam, lParam);
+}
+
+void invalidate(HWND window, const RECT *area, bool erase)
+{
+    if (window && IsWindowVisible(window))
+        InvalidateRect(window, area, erase);
 }
 
 LRESULT handleChildMessage(HWND, UINT message, WPARAM wParam, LPARAM lParam, bool &handled)
@@ -211,6 +266,8 @@ void updateHint(Control::Impl *impl)
     TTTOOLINFOW info = toolInfo(impl, &text);
     if (wanted && !impl->hintAdded) {
         impl->hintAdded = SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info)) != 0;
+        if (impl->hintAdded && !impl->hwnd)
+            ++hintHosts()[info.hwnd];
     } else if (wanted) {
         SendMessageW(tip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&info));
         if (!impl->hwnd)
@@ -223,6 +280,31 @@ void updateHint(Control::Impl *impl)
 void forgetHints()
 {
     tooltipWindow = nullptr;
+    hintHosts().clear();
+}
+
+void relayToHint(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    switch (message) {
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP:
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP:
+        break;
+    default:
+        return;
+    }
+    const Control::Impl *impl = boundImpl(window);
+    const bool tool = impl && impl->hwnd == window && impl->hintAdded;
+    if (!tooltipWindow || !(tool || hintHosts().count(window)))
+        return;
+    const DWORD at = GetMessagePos();
+    MSG relayed{window, message, wParam, lParam, static_cast<DWORD>(GetMessageTime()),
+                POINT{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))}};
+    SendMessageW(tooltipWindow, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
 }
 
 HWND createChild(Control::Impl *impl, const wchar_t *windowClass, DWORD style, DWORD exStyle)
@@ -233,10 +315,11 @@ HWND createChild(Control::Impl *impl, const wchar_t *windowClass, DWORD style, D
                                   WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0, 0, 0, host,
                                   nullptr, instance(), nullptr);
     impl->hwnd = window;
-    SetWindowSubclass(window, controlProc, 0, reinterpret_cast<DWORD_PTR>(impl));
-    // A new child window goes to the bottom of its siblings; where controls
-    // overlap, the one made later is to lie on top.
-    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    impl->placed = false;
+    Binding &binding = bindings()[window];
+    binding.impl = impl;
+    binding.classProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(controlProc)));
     return window;
 }
 
@@ -247,6 +330,11 @@ void removeHint(Control::Impl *impl)
     TTTOOLINFOW info = toolInfo(impl, nullptr);
     SendMessageW(tooltipWindow, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&info));
     impl->hintAdded = false;
+    if (!impl->hwnd) {
+        const auto host = hintHosts().find(info.hwnd);
+        if (host != hintHosts().end() && --host->second <= 0)
+            hintHosts().erase(host);
+    }
 }
 
 } // namespace plat::win32
@@ -265,7 +353,7 @@ Control::Impl::~Impl()
     for (Impl *child : children)
         child->parentImpl = nullptr;
     if (hwnd) {
-        RemovePropW(hwnd, L"stpole.control");
+        unbind(hwnd);
         DestroyWindow(hwnd);
     } else {
         invalidateArea();
@@ -274,13 +362,44 @@ Control::Impl::~Impl()
 
 void Control::Impl::applyBounds()
 {
-    if (hwnd) {
-        const Rect &bounds = control->bounds();
-        SetWindowPos(hwnd, nullptr, scaled(bounds.left), scaled(bounds.top), scaled(bounds.width),
-                     scaled(bounds.height), SWP_NOZORDER | SWP_NOACTIVATE);
-    } else {
+    if (!hwnd) {
         updateHint(this);
+        return;
     }
+    const Rect &bounds = control->bounds();
+    UINT flags = SWP_NOACTIVATE;
+    HWND below = nullptr;
+    if (placed)
+        flags |= SWP_NOZORDER;
+    else
+        below = laterSibling();
+    // Nothing of a parent off screen needs erasing now; under Wine the
+    // erasing asks the Wine server for the parent's update region.
+    if (!IsWindowVisible(GetParent(hwnd)))
+        flags |= SWP_DEFERERASE;
+    SetWindowPos(hwnd, below, scaled(bounds.left), scaled(bounds.top), scaled(bounds.width),
+                 scaled(bounds.height), flags);
+    placed = true;
+}
+
+// A new child window goes to the bottom of its siblings, with no size; where
+// controls overlap, the one made later is to lie on top. So a window takes
+// its height among its siblings when it is first placed: beneath the first
+// sibling made after it that is placed already, else on top. Placed windows
+// then always lie in the order they were made, and one call places a window
+// and lifts it.
+HWND Control::Impl::laterSibling() const
+{
+    if (!parentImpl)
+        return HWND_TOP;
+    const auto &siblings = parentImpl->children;
+    auto at = std::find(siblings.begin(), siblings.end(), this);
+    if (at == siblings.end())
+        return HWND_TOP;
+    for (++at; at != siblings.end(); ++at)
+        if ((*at)->hwnd && (*at)->placed)
+            return (*at)->hwnd;
+    return HWND_TOP;
 }
 
 void Control::Impl::invalidateArea()
@@ -295,13 +414,14 @@ void Control::Impl::invalidateArea(const Rect &bounds)
     if (!host)
         return;
     RECT area = scaledRect(bounds);
-    InvalidateRect(host, &area, TRUE);
+    invalidate(host, &area, true);
 }
 
 void Control::Impl::applyFont()
 {
     if (hwnd)
-        SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(win32::windowFont()), TRUE);
+        SendMessageW(hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(win32::windowFont()),
+                     IsWindowVisible(hwnd));
 }
 
 void Control::ImplDeleter::operator()(Impl *impl) const

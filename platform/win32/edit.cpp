@@ -31,8 +31,9 @@ HBRUSH EditImpl::background(HDC dc)
 
 bool EditImpl::message(UINT message, WPARAM wParam, LPARAM, LRESULT &result)
 {
-    const bool control = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
-    if (message == WM_KEYDOWN && wParam == 'A' && control) {
+    // Asked only for the key it concerns: under Wine the key state is a
+    // round trip to the Wine server, and every message comes here.
+    if (message == WM_KEYDOWN && wParam == 'A' && (GetKeyState(VK_CONTROL) & 0x8000)) {
         SendMessageW(hwnd, EM_SETSEL, 0, -1);
         result = 0;
         return true;
@@ -88,8 +89,7 @@ void EditImpl::setColor(Color c)
     if (c == color)
         return;
     color = c;
-    if (hwnd)
-        InvalidateRect(hwnd, nullptr, TRUE);
+    invalidate(hwnd, nullptr, true);
 }
 
 } // namespace plat::win32

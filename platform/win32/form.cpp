@@ -115,6 +115,7 @@ struct FormImpl : Control::Impl {
 
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam)
     {
+        relayToHint(hwnd, message, wParam, lParam);
         bool handled = false;
         const LRESULT result = handleChildMessage(hwnd, message, wParam, lParam, handled);
         if (handled)
@@ -175,7 +176,7 @@ LRESULT CALLBACK formProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     if (!impl)
         return DefWindowProcW(window, message, wParam, lParam);
     if (message == WM_NCDESTROY) {
-        RemovePropW(window, L"stpole.control");
+        unbind(window);
         impl->hwnd = nullptr;
         return DefWindowProcW(window, message, wParam, lParam);
     }

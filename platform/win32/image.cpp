@@ -128,7 +128,7 @@ void ImageCanvas::done(HDC, const RECT &touched)
         return;
     OffsetRect(&shown, scaled(image_->control->bounds().left),
                scaled(image_->control->bounds().top));
-    InvalidateRect(host, &shown, FALSE);
+    invalidate(host, &shown, false);
 }
 
 Size ImageCanvas::surfaceSize() const

@@ -9,15 +9,20 @@ namespace plat::win32 {
 
 namespace {
 
+// One memory device context for all measuring, made once: the screen's
+// was fetched and released for every caption, a round trip to the Wine
+// server each time.
+HDC measuringContext()
+{
+    static const HDC dc = CreateCompatibleDC(nullptr);
+    return dc;
+}
+
 // Widths and the line height in logical pixels, measured in the window font.
 class Measure {
 public:
-    Measure() : dc_(GetDC(nullptr)), old_(SelectObject(dc_, windowFont())) {}
-    ~Measure()
-    {
-        SelectObject(dc_, old_);
-        ReleaseDC(nullptr, dc_);
-    }
+    Measure() : dc_(measuringContext()), old_(SelectObject(dc_, windowFont())) {}
+    ~Measure() { SelectObject(dc_, old_); }
     Measure(const Measure &) = delete;
     Measure &operator=(const Measure &) = delete;
 

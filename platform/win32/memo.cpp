@@ -304,7 +304,7 @@ struct MemoImpl : EditImpl {
         // The box handles it first; then the view may need more of the text.
         replacingToEnd = replacesSelection(message, wParam) && selectionReachesEnd();
         if (!EditImpl::message(message, wParam, lParam, result))
-            result = DefSubclassProc(hwnd, message, wParam, lParam);
+            result = classProc(hwnd, message, wParam, lParam);
         replacingToEnd = false;
         keepAhead();
         return true;
@@ -514,15 +514,11 @@ void Memo::setVerticalScrollBar(bool on)
     const String boxText = memo->exact ? String() : windowText(memo->hwnd) + memo->restShown();
     memo->stopFilling();
     HWND old = memo->hwnd;
-    // Where it lay among its siblings, which decides what covers what.
-    HWND above = GetWindow(old, GW_HWNDPREV);
-    RemovePropW(old, L"stpole.control");
+    unbind(old);
     memo->hwnd = nullptr;
     DestroyWindow(old);
+    // Placed as a new window is, where the old one lay among its siblings.
     HWND window = createMemoWindow(memo, on);
-    bind(window, memo);
-    SetWindowPos(window, above ? above : HWND_TOP, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     memo->applyFont();
     memo->applyBounds();
     if (memo->exact) {

@@ -29,6 +29,9 @@ struct Control::Impl {
     // core's (Control::bounds, ...), the place in logical pixels (96 dots
     // per inch); the window itself is placed at the monitor's scale.
     bool hintAdded = false;
+    // Whether the window has had its place and its height among its
+    // siblings (applyBounds); until then it has no size.
+    bool placed = true;
     // The container's side: its controls in the order they were made, which
     // is also the order Tab visits them in unless the window says otherwise.
     Impl *parentImpl = nullptr;
@@ -55,6 +58,9 @@ struct Control::Impl {
     // Places the window (if any) at the control's bounds, at the current
     // scale.
     virtual void applyBounds();
+    // The sibling window a window first placed goes beneath (HWND_TOP for
+    // none).
+    HWND laterSibling() const;
     // Repaints the area of the parent's surface this control covers (or
     // covered).
     void invalidateArea();
@@ -111,6 +117,12 @@ HFONT windowFont();
 // or bold, kept.
 HFONT font(const String &name, int pixelSize, bool bold = false);
 
+// Marks an area of a window (all of it for null) for repainting. A window
+// not on screen is skipped: showing it paints all of it anyway, and under
+// Wine each mark is a round trip to the Wine server, dozens of them while
+// the window is made.
+void invalidate(HWND window, const RECT *area, bool erase);
+
 // The text of a window.
 String windowText(HWND window);
 
@@ -122,9 +134,13 @@ LRESULT handleChildMessage(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 // style bits added to those every child has) and ties the two together.
 HWND createChild(Control::Impl *impl, const wchar_t *windowClass, DWORD style, DWORD exStyle = 0);
 
-// Ties a window to its control, so messages can find it.
+// Ties a window to its control, so messages can find it; unbind parts them
+// (the window is going) and leaves its messages to its class.
 void bind(HWND window, Control::Impl *impl);
+void unbind(HWND window);
 Control::Impl *boundImpl(HWND window);
+// What the window's class does with a message, past the port's handling.
+LRESULT classProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // What a screen reader announces for a control with a window. The names
 // are handed to the system at the first question a screen reader asks any
@@ -168,6 +184,9 @@ bool copyToClipboard(HWND owner, const String &text);
 HINSTANCE instance();
 void updateHint(Control::Impl *impl);
 void removeHint(Control::Impl *impl);
+// Hands a mouse message of a window that is a hint's tool, or holds one
+// painted, on to the tool tip.
+void relayToHint(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // The form every control lives on, and its window.
 Form *mainForm();
