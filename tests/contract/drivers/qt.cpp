@@ -22,6 +22,8 @@
 
 #include <doctest/doctest.h>
 
+#include <filesystem>
+
 namespace contract {
 
 using plat::qt::fromQ;
@@ -30,6 +32,16 @@ using plat::qt::toQ;
 const char *portName()
 {
     return "qt";
+}
+
+bool readsMachineFiles()
+{
+    return true;
+}
+
+plat::String fileFolder()
+{
+    return std::filesystem::current_path().u16string();
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 
 namespace contract {
@@ -17,6 +18,16 @@ using plat::win32::wide;
 const char *portName()
 {
     return "win32";
+}
+
+bool readsMachineFiles()
+{
+    return true;
+}
+
+plat::String fileFolder()
+{
+    return std::filesystem::current_path().u16string();
 }
 
 void start(int &argc, char **argv)
