@@ -523,19 +523,31 @@ var StPole = (function () {
     return el.stPlain;
   }
 
-  // A picture in one colour: filled, not copied pixel by pixel.
+  // A picture in one colour. Until something is drawn on it the canvas
+  // holds nothing and shows the colour as its CSS background: the same
+  // pixels on the screen, without a canvas's worth of pixels to make and
+  // hand to the compositor before the first frame. The first copy into
+  // it fills it for real.
   function fill(id, rw, rh, color) {
     const el = els[id];
     if (rw <= 0 || rh <= 0)
       return;
-    sizeSurface(el, rw, rh);
+    const canvas = el.stSurface;
+    if (!sizeSurface(el, rw, rh) && el.stPainted)
+      canvas.getContext('2d').clearRect(0, 0, canvas.width, canvas.height);
+    el.stPainted = false;
+    el.stFill = color;
+    canvas.style.backgroundColor = color;
+  }
+
+  function paintFill(el, rw, rh) {
     const canvas = el.stSurface;
     const target = canvas.getContext('2d');
-    target.fillStyle = color;
+    target.fillStyle = el.stFill;
     target.fillRect(0, 0, canvas.width, canvas.height);
     if ((window.devicePixelRatio || 1) !== 1) {
       const plain = plainCopy(el, rw, rh).getContext('2d');
-      plain.fillStyle = color;
+      plain.fillStyle = el.stFill;
       plain.fillRect(0, 0, rw, rh);
     }
   }
@@ -551,6 +563,11 @@ var StPole = (function () {
     }
     if (w <= 0 || h <= 0 || rw <= 0 || rh <= 0)
       return;
+    if (!el.stPainted) {
+      if (el.stFill && (x > 0 || y > 0 || w < rw || h < rh))
+        paintFill(el, rw, rh);
+      el.stPainted = true;
+    }
     const data = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, rw * rh * 4), rw, rh);
     const target = el.stSurface.getContext('2d');
     if (scale === 1) {

@@ -171,8 +171,8 @@ void SurfaceCanvas::textOut(int x, int y, const String &text)
                  box.height + 2 * GlyphMargin});
 }
 
-// A reset costs no pixels: the page fills its canvas with the colour, and
-// the picture's pixels are made at the first drawing after it. The window's
+// A reset costs no pixels: the page shows the colour, and the picture's
+// pixels are made at the first drawing after it. The window's
 // surface is reset when it is first asked for and again when it is shown,
 // and nothing is drawn on it before its first frame.
 void SurfaceCanvas::reset(Size size, Color fill)

@@ -179,9 +179,9 @@ private:
     Rect dirty_;
     bool scheduled_ = false;
     // Since the last reset nothing has been drawn: the picture is `fill_`
-    // all over, and the page fills its canvas rather than copying it.
+    // all over, and the page shows the colour rather than a copy of it.
     bool plain_ = false;
-    // The page's canvas is yet to be filled with `fill_`.
+    // The page's canvas is yet to show `fill_` all over.
     bool clear_ = false;
     // The raster holds the picture; after a reset it does not until the
     // first drawing.
