@@ -568,7 +568,15 @@ var StPole = (function () {
         paintFill(el, rw, rh);
       el.stPainted = true;
     }
-    const data = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, rw * rh * 4), rw, rh);
+    // The raster's pixels seen in place; the view is kept while the
+    // raster and the memory under it stay, the banner copying a few of
+    // them ten times a second.
+    let data = el.stPixels;
+    if (!data || el.stPixelsAt !== pixels || data.data.buffer !== HEAPU8.buffer || data.width !== rw || data.height !== rh) {
+      data = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, rw * rh * 4), rw, rh);
+      el.stPixels = data;
+      el.stPixelsAt = pixels;
+    }
     const target = el.stSurface.getContext('2d');
     if (scale === 1) {
       target.putImageData(data, 0, 0, x, y, w, h);
