@@ -14,12 +14,9 @@
 # --test runs what --build made: test.sh builds while the Windows tests run.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-part="all"
-case "${1:-}" in
-    --build) part="build"; shift ;;
-    --test) part="test"; shift ;;
-esac
-build="$(realpath -m "${1:-$here/build-web}")"
+source "$here/scripts/stage.sh"
+stpole_stage_args "$here/build-web" "$@"
+part="$stage_part" build="$stage_build"
 source "$here/scripts/deps.sh"
 if ! stpole_install_packages "${STPOLE_WEB_PACKAGES[@]}"; then
     echo "web: SKIPPED: the Debian packages of the browser build cannot be had here"

@@ -19,12 +19,9 @@ set -uo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
 source "$root/scripts/deps.sh"
-part=all
-case "${1:-}" in
-    --build) part="build"; shift ;;
-    --test) part="test"; shift ;;
-esac
-build="$(realpath -m "${1:-$root/build-win64}")"
+source "$root/scripts/stage.sh"
+stpole_stage_args "$root/build-win64" "$@"
+part="$stage_part" build="$stage_build"
 # The tests build with warnings as errors, as the Linux stages do.
 export STPOLE_WERROR="${STPOLE_WERROR:-ON}"
 dist="$build/dist"
