@@ -15,6 +15,8 @@ public:
     explicit Button(Container *parent);
     ~Button() override;
 
+    bool tabStop() const override { return true; }
+
     String caption() const;
     void setCaption(const String &caption);
 

@@ -5,12 +5,18 @@
 
 namespace plat {
 
-Control::Control(Container *parent) : Component(parent), parent_(parent) {}
+Control::Control(Container *parent) : Component(parent), parent_(parent)
+{
+    if (parent_)
+        parent_->controls_.push_back(this);
+}
 
 Control::~Control()
 {
     // Children first, while the native element they sit in still exists.
     destroyOwned();
+    if (parent_)
+        std::erase(parent_->controls_, this);
 }
 
 void Control::setName(const String &name)

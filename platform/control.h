@@ -3,6 +3,7 @@
 #include "platform/component.h"
 
 #include <memory>
+#include <vector>
 
 namespace plat {
 
@@ -37,6 +38,9 @@ public:
     void setEnabled(bool on);
     bool focused() const;
     void setFocus();
+    // Whether Tab stops at the control: the kinds a person types into or
+    // works with the keyboard (buttons, edit boxes, memos, track bars).
+    virtual bool tabStop() const { return false; }
 
     // What a screen reader announces for the control.
     const String &accessibleName() const { return accessibleName_; }
@@ -52,6 +56,8 @@ public:
     void setShowHint(bool on);
 
     Impl *impl() const { return impl_.get(); }
+    // The controls this one holds, in the order they were made.
+    const std::vector<Control *> &controls() const { return controls_; }
 
     // The port's reports of what the window system did to the control (a
     // window its user resized, minimised or closed): kept, not shown again.
@@ -69,6 +75,9 @@ protected:
     }
 
 private:
+    // The window's Tab and first focus hand the focus on here.
+    friend class Form;
+
     // The port half: hears that the native element is attached, and shows
     // the state kept here on it. An unchanged place or visibility is not
     // shown again; showBounds hears where the control was, so a control
@@ -80,6 +89,9 @@ private:
     void showEnabled();
     void showAccessibleName();
     void showHintState();
+    // Puts the focus on the native element as Tab does (Tab, Shift+Tab and
+    // the window's first showing), with what the platform shows then.
+    void showKeyboardFocus();
 
     // The state first: the native element, going before it, may still ask.
     Rect bounds_;
@@ -89,6 +101,7 @@ private:
     bool showHint_ = false;
     String accessibleName_;
     Container *parent_;
+    std::vector<Control *> controls_;
     // Impl is the port's: the port deletes it.
     struct ImplDeleter {
         void operator()(Impl *impl) const;

@@ -35,6 +35,8 @@ public:
     explicit Edit(Container *parent);
     ~Edit() override;
 
+    bool tabStop() const override { return true; }
+
     String text() const;
     // An unchanged text is left alone (setting it would still repaint the
     // box); a new text shows from its first character, so a long number is

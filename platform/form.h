@@ -30,14 +30,22 @@ public:
     void setCaption(const String &caption);
     Color color() const;
 
-    // Tab goes from each control to the next one in the list.
+    // Tab goes from each control to the next one in the list. A container
+    // in the list stands for its own controls in the order they were made;
+    // controls the list leaves out follow it in that order.
     const std::vector<Control *> &tabOrder() const { return tabOrder_; }
     void setTabOrder(const std::vector<Control *> &order);
 
     // At the first showing, the focus goes to the first control of the tab
-    // order that shows and is enabled, unless one of them has it already.
+    // order that takes it, unless one of them has it already.
     void show();
     void close();
+
+    // The port's report of Tab (forward) or Shift+Tab in the window: the
+    // focus goes to the next (previous) control of the tab order that
+    // takes it, past what is hidden or disabled, round at either end; from
+    // no control, to the first (last). False when no control takes it.
+    bool userTabbed(bool forward);
 
 private:
     // The port half: shows caption_ and tabOrder_; shows the window (the
@@ -47,6 +55,9 @@ private:
     void showTabOrder();
     void showWindow(bool first);
     void closeWindow();
+
+    // Every control Tab may visit, in the order it visits them.
+    std::vector<Control *> tabChain() const;
 
     String caption_;
     std::vector<Control *> tabOrder_;

@@ -12,6 +12,8 @@ public:
     explicit Memo(Container *parent);
     ~Memo() override;
 
+    bool tabStop() const override { return true; }
+
     StringList lines() const;
     void setLines(const StringList &lines);
     void addLine(const String &line);

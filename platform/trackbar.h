@@ -22,6 +22,8 @@ public:
     explicit TrackBar(Container *parent);
     ~TrackBar() override;
 
+    bool tabStop() const override { return true; }
+
     int Min() const;
     int Max() const;
     int Position() const;

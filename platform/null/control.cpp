@@ -7,6 +7,8 @@ namespace plat {
 namespace {
 
 Control *focusHolder = nullptr;
+Control *restingOn = nullptr;
+std::int64_t restingSince = 0;
 
 } // namespace
 
@@ -14,6 +16,8 @@ Control::Impl::~Impl()
 {
     if (focusHolder == control)
         focusHolder = nullptr;
+    if (restingOn == control)
+        restingOn = nullptr;
 }
 
 void Control::ImplDeleter::operator()(Impl *impl) const
@@ -40,6 +44,12 @@ void Control::setFocus()
     focusHolder = this;
 }
 
+// An edit box here has a caret and no selection to show.
+void Control::showKeyboardFocus()
+{
+    setFocus();
+}
+
 } // namespace plat
 
 namespace plat::null {
@@ -47,6 +57,25 @@ namespace plat::null {
 Control *focusedControl()
 {
     return focusHolder;
+}
+
+void rest(Control *control)
+{
+    restingOn = control;
+    restingSince = now();
+}
+
+String shownHint()
+{
+    if (!restingOn || !restingOn->showHint())
+        return {};
+    for (const Control *c = restingOn; c; c = c->parent())
+        if (!c->visible())
+            return {};
+    const std::int64_t rested = now() - restingSince;
+    if (rested < Control::HintDelayMs || rested >= Control::HintDelayMs + Control::HintShownMs)
+        return {};
+    return restingOn->hint();
 }
 
 } // namespace plat::null

@@ -4,8 +4,6 @@
 
 #include "platform/form.h"
 
-#include <algorithm>
-
 namespace plat {
 
 namespace {
@@ -80,30 +78,3 @@ void Form::closeWindow()
 }
 
 } // namespace plat
-
-namespace plat::null {
-
-void moveFocus(bool forward)
-{
-    Control *at = focusedControl();
-    if (!at)
-        return;
-    Control *top = at;
-    while (top->parent())
-        top = top->parent();
-    const std::vector<Control *> &order = static_cast<Form *>(top)->tabOrder();
-    const auto found = std::find(order.begin(), order.end(), at);
-    if (found == order.end())
-        return;
-    const std::size_t count = order.size();
-    std::size_t n = static_cast<std::size_t>(found - order.begin());
-    for (std::size_t step = 1; step < count; ++step) {
-        n = forward ? (n + 1) % count : (n + count - 1) % count;
-        if (order[n]->visible() && order[n]->enabled()) {
-            order[n]->setFocus();
-            return;
-        }
-    }
-}
-
-} // namespace plat::null

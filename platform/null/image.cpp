@@ -38,6 +38,9 @@ private:
 struct ImageImpl : Control::Impl {
     explicit ImageImpl(Control *owner) : Impl(owner), canvas(this) {}
     ImageCanvas canvas;
+    // What a screen reader was last handed, and how often.
+    String description;
+    int announcements = 0;
 };
 
 ImageImpl *image(const Image *control)
@@ -64,6 +67,25 @@ bool Image::hasBitmap() const
     return image(this)->canvas.drawn();
 }
 
-void Image::showDescription() {}
+void Image::showDescription()
+{
+    ImageImpl *box = image(this);
+    box->description = description_;
+    ++box->announcements;
+}
 
 } // namespace plat
+
+namespace plat::null {
+
+String accessibleDescription(const Image &image)
+{
+    return static_cast<ImageImpl *>(image.impl())->description;
+}
+
+int descriptionAnnouncements(const Image &image)
+{
+    return static_cast<ImageImpl *>(image.impl())->announcements;
+}
+
+} // namespace plat::null

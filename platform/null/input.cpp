@@ -5,6 +5,7 @@
 
 #include "platform/button.h"
 #include "platform/edit.h"
+#include "platform/form.h"
 #include "platform/trackbar.h"
 
 namespace plat::null {
@@ -82,7 +83,11 @@ void press(Control &control, Key key)
         return;
     control.setFocus();
     if (key == Key::Tab || key == Key::ShiftTab) {
-        moveFocus(key == Key::Tab);
+        Control *top = &control;
+        while (top->parent())
+            top = top->parent();
+        if (auto *window = dynamic_cast<Form *>(top))
+            window->userTabbed(key == Key::Tab);
         return;
     }
     if (auto *button = dynamic_cast<Button *>(&control)) {

@@ -8,7 +8,8 @@
 //   control's constructor and handed to Control::attach; the focus, and the
 //   place, visibility, enabling, hint and accessible name the core keeps
 //   (platform/control.cpp) shown on it: Control::showName, showBounds,
-//   showVisible, showEnabled, showAccessibleName, showHintState, and the
+//   showVisible, showEnabled, showAccessibleName, showHintState, the focus
+//   the window's Tab and first showing hand on (showKeyboardFocus), and the
 //   window system's own changes reported back (boundsReported,
 //   visibilityReported) (control.cpp here);
 // - Memo: the members of the public class (its state lives in the native
@@ -26,10 +27,12 @@
 //   for every step of the bar or its end, Timer::elapsed when a countdown
 //   runs out, Button::userClicked, Button::userEnter for Enter on a focused
 //   button going down (with the keyboard's repeat flag) and up,
-//   Edit::userEdited after every change of
+//   Tab and Shift+Tab in a window as Form::userTabbed (the core picks the
+//   control), Edit::userEdited after every change of
 //   the box's text (Edit::pastedPart says what of a paste the box keeps),
 //   Label::relayout after a change of font or scale;
 // - hints shown with the core's timing (Control::HintDelayMs, HintShownMs);
+//   here a test reads them as shownHint (control.cpp);
 // - a Canvas for the window's surface and for each picture box;
 // - a Memo whose box lays paragraphs out whole shows its text through
 //   platform/memoblocks.h: splitIntoBlocks with the box's BlockStyle (what
@@ -61,6 +64,7 @@
 #include "platform/control.h"
 #include "platform/edit.h"
 #include "platform/fonts.h"
+#include "platform/image.h"
 #include "platform/memo.h"
 #include "platform/raster.h"
 #include "platform/timer.h"
@@ -129,6 +133,18 @@ void clearErrorBoxes();
 // The control that has the focus, or null.
 Control *focusedControl();
 
+// The pointer resting on a control, from now on, as a person rests it
+// there (null: taken off every control); the hint a person sees now: the
+// control's hint once the pointer has rested HintDelayMs on it, for
+// HintShownMs, while its switch is on; empty otherwise.
+void rest(Control *control);
+String shownHint();
+
+// What a screen reader was handed as the image's description, and how many
+// times a change of it was announced.
+String accessibleDescription(const Image &image);
+int descriptionAnnouncements(const Image &image);
+
 // An edit box as a person sees it: the caret, in characters from the
 // start, and the first character shown at the box's left edge (a box shows
 // as many characters as the fixed metric fits in its width, scrolled the
@@ -156,8 +172,8 @@ String copiedText(const Memo &memo);
 //   page keys a page of 2 (right, down and Page Down towards the maximum),
 //   Home and End go to the ends, each a step and then
 //   the end of the key press (TrackBar::userScrolled twice); on an edit box
-//   Home, End and the arrows move the caret; Tab and Shift+Tab move the
-//   focus along the window's tab order;
+//   Home, End and the arrows move the caret; Tab and Shift+Tab are the
+//   window's (Form::userTabbed);
 // - drag: a track bar's thumb over each position, a step each, and let go;
 // - type: an edit box's text one character at a time at its caret;
 // - paste: the whole text at the caret at once.
@@ -170,9 +186,6 @@ void hold(Control &control, Key key, int repeats);
 void drag(TrackBar &bar, const std::vector<int> &through);
 void type(Edit &box, const String &text);
 void paste(Edit &box, const String &text);
-// The focus to the next (or previous) control of the window's tab order
-// that shows and is enabled.
-void moveFocus(bool forward);
 
 // A canvas on the core's raster (platform/raster.h), so lines and rectangles
 // follow the same rules as on every port; text is a box of the brush colour

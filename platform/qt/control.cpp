@@ -11,7 +11,14 @@ void Control::ImplDeleter::operator()(Impl *impl) const
     delete impl;
 }
 
-void Control::attached() {}
+// A widget made inside a window already on screen stays hidden until it
+// is shown itself; one made before, the window shows with it.
+void Control::attached()
+{
+    const QWidget *parent = impl_->widget->parentWidget();
+    if (visible_ && parent && parent->isVisible())
+        impl_->widget->show();
+}
 
 void Control::showName()
 {
@@ -41,6 +48,12 @@ bool Control::focused() const
 void Control::setFocus()
 {
     impl_->widget->setFocus();
+}
+
+// As Qt's own Tab does: a line edit selects its whole text.
+void Control::showKeyboardFocus()
+{
+    impl_->widget->setFocus(Qt::TabFocusReason);
 }
 
 void Control::showAccessibleName()

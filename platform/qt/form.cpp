@@ -1,4 +1,4 @@
-// The window: its sizes with the frame, its caption, tab order and closing;
+// The window: its sizes with the frame, its caption, Tab and closing;
 // its canvas layer is in formlayer.cpp.
 #include "platform/qt/form.h"
 
@@ -84,6 +84,11 @@ bool FormWidget::event(QEvent *event)
             Qt::QueuedConnection);
     }
     return result;
+}
+
+bool FormWidget::focusNextPrevChild(bool next)
+{
+    return form_->userTabbed(next);
 }
 
 void FormWidget::setClientSize(int w, int h)
@@ -176,11 +181,10 @@ Color Form::color() const
     return qt::fromQ(qt::widget(this)->color());
 }
 
-void Form::showTabOrder()
-{
-    for (std::size_t n = 1; n < tabOrder_.size(); ++n)
-        QWidget::setTabOrder(qt::widget(tabOrder_[n - 1]), qt::widget(tabOrder_[n]));
-}
+// Tab, and the hand-over of the focus from a control being hidden or
+// disabled, ask the form (FormWidget::focusNextPrevChild): Qt's own focus
+// chain is left as the widgets were made.
+void Form::showTabOrder() {}
 
 void Form::showWindow(bool)
 {

@@ -40,6 +40,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool event(QEvent *event) override;
+    // Tab and Shift+Tab from any control of the window, and Qt's own move
+    // of the focus off a control being hidden, end here: the form picks the
+    // next control, not Qt's focus chain.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     QImage *acquireSurface() override;

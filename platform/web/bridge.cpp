@@ -19,6 +19,7 @@ EM_JS(void, st_bounds, (int id, int l, int t, int w, int h), { StPole.setBounds(
 EM_JS(void, st_visible, (int id, int on), { StPole.setVisible(id, !!on); });
 EM_JS(void, st_enabled, (int id, int on), { StPole.setEnabled(id, !!on); });
 EM_JS(void, st_focus, (int id), { StPole.els[id].focus({ preventScroll: true }); });
+EM_JS(void, st_keyboard_focus, (int id), { StPole.keyboardFocus(id); });
 EM_JS(int, st_focused, (int id), { return document.activeElement === StPole.els[id] ? 1 : 0; });
 EM_JS(void, st_hint, (int id, const char16_t *p, int n, int on, int delay, int shown), {
     const el = StPole.els[id];
@@ -146,6 +147,11 @@ void setEnabled(int element, bool on)
 void focus(int element)
 {
     st_focus(element);
+}
+
+void keyboardFocus(int element)
+{
+    st_keyboard_focus(element);
 }
 
 bool focused(int element)

@@ -19,6 +19,7 @@ void setBounds(int element, const Rect &bounds);
 void setVisible(int element, bool on);
 void setEnabled(int element, bool on);
 void focus(int element);
+void keyboardFocus(int element);
 bool focused(int element);
 void setHint(int element, const String &text, bool on);
 void setLabel(int element, const String &name);

@@ -186,11 +186,12 @@ var StPole = (function () {
         el.appendChild(surface);
         win.appendChild(title);
         win.appendChild(el);
-        win.addEventListener('keydown', function (e) { wrapTab(win, e); });
+        win.addEventListener('keydown', function (e) { reportTab(owner, e); });
         page().appendChild(win);
         el.stWin = win;
         el.stTitle = title;
         el.stSurface = surface;
+        el.stOwner = owner;
         el.stKind = kind;
         el.id = 'stpole-' + id;
         els.push(el);
@@ -312,24 +313,21 @@ var StPole = (function () {
     el.style.height = h + 'px';
   }
 
-  // Tab past the window's last control goes round to its first, and
-  // Shift+Tab back from the first to the last, as on the desktop; in
-  // between the browser follows the tab order past what takes no focus.
-  function wrapTab(win, e) {
+  // Tab and Shift+Tab go to the window's own rule, not the page's order;
+  // a window where nothing takes the focus lets the page have the key.
+  function reportTab(owner, e) {
     if (e.key !== 'Tab' || e.ctrlKey || e.altKey || e.metaKey)
       return;
-    const order = Array.from(win.querySelectorAll('[tabindex]')).filter(function (el) {
-      return el.tabIndex > 0 && !el.disabled && el.getClientRects().length > 0;
-    }).sort(function (a, b) { return a.tabIndex - b.tabIndex; });
-    if (!order.length)
-      return;
-    const first = order[0], last = order[order.length - 1];
-    const target = e.shiftKey ? (document.activeElement === first ? last : null)
-      : (document.activeElement === last ? first : null);
-    if (target) {
+    if (Module._stpole_tab(owner, e.shiftKey ? 0 : 1))
       e.preventDefault();
-      target.focus();
-    }
+  }
+
+  // The focus as Tab gives it: a one-line box selects its whole text.
+  function keyboardFocus(id) {
+    const el = els[id];
+    el.focus({ preventScroll: true });
+    if (el.stKind === 2)
+      el.select();
   }
 
   // A window shown while an error box is open comes after the box, as on
@@ -342,9 +340,8 @@ var StPole = (function () {
       if (el && el.stKind === 0 && el.stWaiting) {
         el.stWaiting = false;
         el.stWin.hidden = false;
-        const first = el.querySelector('[tabindex="1"]');
-        if (first)
-          first.focus({ preventScroll: true });
+        if (!el.contains(document.activeElement))
+          Module._stpole_tab(el.stOwner, 1);
       }
     }
   }
@@ -837,6 +834,7 @@ var StPole = (function () {
     context: context, schedulePresent: schedulePresent, cancelPresent: cancelPresent,
     present: present, fill: fill, noteText: noteText, covered: covered, forgetTexts: forgetTexts,
     mark: mark, showState: showState, showTicks: showTicks, labelFor: labelFor, tabOrder: tabOrder,
+    keyboardFocus: keyboardFocus,
     errorBox: errorBox, file: file, fileFailure: fileFailure, folder: folder, loadData: loadData, loadFonts: loadFonts,
     unescapeBlock: unescapeBlock, els: els, TitleHeight: TitleHeight,
   };

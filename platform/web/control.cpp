@@ -55,6 +55,11 @@ void Control::setFocus()
     web::page::focus(impl_->element);
 }
 
+void Control::showKeyboardFocus()
+{
+    web::page::keyboardFocus(impl_->element);
+}
+
 void Control::showAccessibleName()
 {
     web::page::setLabel(impl_->element, accessibleName_);

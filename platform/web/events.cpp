@@ -4,6 +4,7 @@
 #include "platform/application.h"
 #include "platform/button.h"
 #include "platform/edit.h"
+#include "platform/form.h"
 #include "platform/memo.h"
 #include "platform/trackbar.h"
 
@@ -25,6 +26,13 @@ EMSCRIPTEN_KEEPALIVE void stpole_click(plat::Button *button)
 EMSCRIPTEN_KEEPALIVE void stpole_enter(plat::Button *button, int down, int repeated)
 {
     button->userEnter(down != 0, repeated != 0);
+}
+
+// Tab (forward) or Shift+Tab in a window; 0 when nothing there takes the
+// focus.
+EMSCRIPTEN_KEEPALIVE int stpole_tab(plat::Form *form, int forward)
+{
+    return form->userTabbed(forward != 0) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void stpole_scroll(plat::TrackBar *bar, int position)

@@ -357,6 +357,14 @@ void Control::setFocus()
         SetFocus(impl_->hwnd);
 }
 
+void Control::showKeyboardFocus()
+{
+    if (!impl_->hwnd)
+        return;
+    SetFocus(impl_->hwnd);
+    impl_->keyboardFocused();
+}
+
 void Control::showAccessibleName()
 {
     applyAccessibleName(impl_.get());

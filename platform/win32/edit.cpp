@@ -114,6 +114,8 @@ struct LineEditImpl : EditImpl {
         SendMessageW(hwnd, EM_GETSEL, 0, reinterpret_cast<LPARAM>(&caret));
         static_cast<Edit *>(control)->userEdited(windowText(hwnd), caret);
     }
+
+    void keyboardFocused() override { SendMessageW(hwnd, EM_SETSEL, 0, -1); }
 };
 
 LineEditImpl *lineEdit(const Edit *edit)

@@ -5,8 +5,6 @@
 
 #include "platform/fonts.h"
 
-#include <algorithm>
-
 namespace plat::win32 {
 
 namespace {
@@ -204,64 +202,6 @@ void registerFormClass()
     registered = true;
 }
 
-bool canTakeFocus(const Control::Impl *impl)
-{
-    if (!impl->hwnd || !IsWindowVisible(impl->hwnd) || !IsWindowEnabled(impl->hwnd))
-        return false;
-    return (GetWindowLongW(impl->hwnd, GWL_STYLE) & WS_TABSTOP) != 0;
-}
-
-// The order Tab visits the controls in: the form's list (then any control it
-// leaves out), each container replaced by its own controls in order.
-void appendTabChain(const std::vector<Control::Impl *> &controls, std::vector<HWND> &chain)
-{
-    for (Control::Impl *impl : controls) {
-        if (!impl->children.empty()) {
-            if (impl->hwnd && IsWindowVisible(impl->hwnd))
-                appendTabChain(impl->children, chain);
-        } else if (canTakeFocus(impl)) {
-            chain.push_back(impl->hwnd);
-        }
-    }
-}
-
-bool holdsAny(const Control::Impl *impl, const std::vector<Control::Impl *> &order)
-{
-    if (std::find(order.begin(), order.end(), impl) != order.end())
-        return true;
-    for (const Control::Impl *child : impl->children)
-        if (holdsAny(child, order))
-            return true;
-    return false;
-}
-
-std::vector<HWND> tabChain(FormImpl *form)
-{
-    std::vector<Control::Impl *> order;
-    for (Control *control : static_cast<Form *>(form->control)->tabOrder())
-        if (control && control->impl())
-            order.push_back(control->impl());
-    // A container whose controls the list names already is no control left
-    // out: appending it would visit its controls a second time.
-    const std::vector<Control::Impl *> listed = order;
-    for (Control::Impl *child : form->children)
-        if (!holdsAny(child, listed))
-            order.push_back(child);
-    std::vector<HWND> chain;
-    appendTabChain(order, chain);
-    return chain;
-}
-
-void focusControl(HWND window)
-{
-    SetFocus(window);
-    // Tabbing into a one-line edit box selects its text.
-    wchar_t className[16] = {};
-    GetClassNameW(window, className, 16);
-    if (lstrcmpiW(className, L"EDIT") == 0 && !(GetWindowLongW(window, GWL_STYLE) & ES_MULTILINE))
-        SendMessageW(window, EM_SETSEL, 0, -1);
-}
-
 } // namespace
 
 Form *mainForm()
@@ -290,28 +230,15 @@ UINT dpiOf(HWND window)
 
 bool handleTabKey(const MSG &message)
 {
-    if (message.message != WM_KEYDOWN || message.wParam != VK_TAB || !theMainForm)
+    if (message.message != WM_KEYDOWN || message.wParam != VK_TAB)
         return false;
     if (GetKeyState(VK_CONTROL) & 0x8000 || GetKeyState(VK_MENU) & 0x8000)
         return false;
-    auto *form = static_cast<FormImpl *>(theMainForm->impl());
-    if (!form->hwnd || GetAncestor(message.hwnd, GA_ROOT) != form->hwnd)
+    Control::Impl *root = boundImpl(GetAncestor(message.hwnd, GA_ROOT));
+    auto *form = root ? dynamic_cast<Form *>(root->control) : nullptr;
+    if (!form)
         return false;
-    const std::vector<HWND> chain = tabChain(form);
-    if (chain.empty())
-        return true;
-    const bool back = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
-    HWND focus = GetFocus();
-    auto at = std::find_if(chain.begin(), chain.end(),
-                           [focus](HWND w) { return w == focus || IsChild(w, focus); });
-    std::size_t next = 0;
-    if (at == chain.end())
-        next = back ? chain.size() - 1 : 0;
-    else if (back)
-        next = (static_cast<std::size_t>(at - chain.begin()) + chain.size() - 1) % chain.size();
-    else
-        next = (static_cast<std::size_t>(at - chain.begin()) + 1) % chain.size();
-    focusControl(chain[next]);
+    form->userTabbed((GetKeyState(VK_SHIFT) & 0x8000) == 0);
     return true;
 }
 
@@ -396,15 +323,9 @@ void Form::showWindow(bool first)
     if (!form->hwnd)
         return;
     // The first showing follows how the program was started (maximised,
-    // minimised or normal); the focus goes where a dialog's would, into the
-    // first control in tab order with an edit box's text selected.
+    // minimised or normal).
     ShowWindow(form->hwnd, first ? SW_SHOWDEFAULT : SW_SHOW);
     visibilityReported(true);
-    if (first) {
-        const std::vector<HWND> chain = tabChain(form);
-        if (!chain.empty())
-            focusControl(chain.front());
-    }
     UpdateWindow(form->hwnd);
 }
 

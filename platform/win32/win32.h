@@ -44,6 +44,9 @@ struct Control::Impl {
     // Any message to the control's own window, before the window's class
     // sees it; true when handled, with the result.
     virtual bool message(UINT, WPARAM, LPARAM, LRESULT &) { return false; }
+    // The focus came by Tab or the window's first showing: a one-line edit
+    // box selects its whole text then, as in a dialog.
+    virtual void keyboardFocused() {}
     // Controls without a window paint themselves on the parent's surface.
     virtual void paint(HDC, double) {}
     // After a change of scale: a new font, new pixel sizes.
@@ -172,8 +175,8 @@ HWND mainWindow();
 // The tool-tip window goes with the main window.
 void forgetHints();
 
-// Tab and Shift+Tab on a form: focus to the next or previous control that
-// can take it, in the form's tab order. True when the key was used.
+// Tab and Shift+Tab in a form's window, reported to the form, which moves
+// the focus (Form::userTabbed). True when the key was the form's.
 bool handleTabKey(const MSG &message);
 
 // The dots per inch of a window's monitor (96 where the system cannot say).

@@ -127,6 +127,19 @@ plat::Size measure(const plat::Font &font, const plat::String &text);
 // The name a screen reader hears for the control.
 plat::String accessibleName(plat::Control &control);
 
+// Moves the mouse pointer onto the middle of the control and rests it
+// there; the hint a person sees now, or empty when none shows. Time passes
+// through advance.
+void rest(plat::Control &control);
+plat::String shownHint();
+
+// The description a screen reader is given for the image, and how many
+// times the port has announced a new one since the image was made; -1
+// where the port's announcements cannot be watched (Qt offscreen, whose
+// accessibility stays off without a screen reader).
+plat::String accessibleDescription(plat::Image &image);
+int descriptionAnnouncements(plat::Image &image);
+
 // The window font's width of the text, as the port measures it for the
 // controls (labels and their word wrap).
 int windowTextWidth(const plat::String &text);

@@ -2,6 +2,8 @@
 // first showing, and Tab along its tab order.
 #include "contract/fixture.h"
 
+#include "platform/groupbox.h"
+
 #include <doctest/doctest.h>
 
 #include <string>
@@ -129,4 +131,109 @@ TEST_CASE("form: Tab goes round at either end of the tab order")
         {"ABCDE", 'A', contract::Key::ShiftTab, 'E'},
         {"ECDBA", 'A', contract::Key::Tab, 'E'},
     });
+}
+
+namespace {
+
+// A window holding, in the order made: buttons A and C, a group box G with
+// buttons P and Q, and a button Z; the tab order given by letters names
+// some of them. Each row may hide or disable the group box.
+struct GroupedTabWindow {
+    GroupedTabWindow(const std::string &order, bool groupShown, bool groupEnabled)
+    {
+        form.setBounds(plat::Rect{100, 100, 400, 200});
+        add('A', &form, plat::Rect{10, 10, 60, 25});
+        add('C', &form, plat::Rect{80, 10, 60, 25});
+        group = new plat::GroupBox(&form);
+        group->setBounds(plat::Rect{10, 50, 200, 80});
+        group->setVisible(groupShown);
+        group->setEnabled(groupEnabled);
+        add('P', group, plat::Rect{10, 20, 60, 25});
+        add('Q', group, plat::Rect{80, 20, 60, 25});
+        add('Z', &form, plat::Rect{250, 10, 60, 25});
+        std::vector<plat::Control *> list;
+        for (const char c : order)
+            list.push_back(c == 'G' ? static_cast<plat::Control *>(group) : named(c));
+        form.setTabOrder(list);
+    }
+    void add(char letter, plat::Container *parent, const plat::Rect &place)
+    {
+        auto *button = new plat::Button(parent);
+        button->setBounds(place);
+        button->setCaption(plat::String(1, char16_t(letter)));
+        buttons.emplace_back(letter, button);
+    }
+    plat::Button *named(char letter) const
+    {
+        for (const auto &[name, button] : buttons)
+            if (name == letter)
+                return button;
+        return nullptr;
+    }
+    char focused() const
+    {
+        for (const auto &[name, button] : buttons)
+            if (button->focused())
+                return name;
+        return '-';
+    }
+    plat::Form form;
+    plat::GroupBox *group = nullptr;
+    std::vector<std::pair<char, plat::Button *>> buttons;
+};
+
+} // namespace
+
+// The order made is A C P Q Z, the group box G holding P and Q.
+TEST_CASE("form: a group box in the tab order stands for its controls, the unlisted come last")
+{
+    struct Row {
+        const char *order;
+        bool groupShown;
+        bool groupEnabled;
+        char from;
+        contract::Key key;
+        char to;
+    };
+    const Row rows[] = {
+        {"AGC", true, true, 'A', contract::Key::Tab, 'P'},
+        {"AGC", true, true, 'P', contract::Key::Tab, 'Q'},
+        {"AGC", true, true, 'Q', contract::Key::Tab, 'C'},
+        {"AGC", true, true, 'C', contract::Key::ShiftTab, 'Q'},
+        {"AGC", true, true, 'C', contract::Key::Tab, 'Z'},
+        {"AGC", true, true, 'Z', contract::Key::Tab, 'A'},
+        {"AGC", true, true, 'A', contract::Key::ShiftTab, 'Z'},
+        {"AGC", false, true, 'A', contract::Key::Tab, 'C'},
+        {"AGC", true, false, 'C', contract::Key::ShiftTab, 'A'},
+        {"QAC", true, true, 'Q', contract::Key::Tab, 'A'},
+        {"QAC", true, true, 'C', contract::Key::Tab, 'P'},
+        {"QAC", true, true, 'P', contract::Key::Tab, 'Z'},
+        {"QAC", true, true, 'Q', contract::Key::ShiftTab, 'Z'},
+        {"ZZA", true, true, 'Z', contract::Key::Tab, 'A'},
+        {"ZZA", true, true, 'A', contract::Key::Tab, 'C'},
+    };
+    for (const Row &row : rows) {
+        INFO(std::string(row.order) << std::string(row.groupShown ? "" : ", G hidden")
+                                    << std::string(row.groupEnabled ? "" : ", G disabled")
+                                    << ": from " << std::string(1, row.from)
+                                    << std::string(row.key == contract::Key::Tab ? ", Tab"
+                                                                                  : ", Shift+Tab"));
+        GroupedTabWindow window(row.order, row.groupShown, row.groupEnabled);
+        window.form.show();
+        contract::settle();
+        contract::press(*window.named(row.from), row.key);
+        CHECK(window.focused() == row.to);
+    }
+}
+
+TEST_CASE("form: a control destroyed after the tab order was set drops out of it")
+{
+    GroupedTabWindow window("ACZ", true, true);
+    window.form.show();
+    contract::settle();
+    plat::Button *c = window.named('C');
+    std::erase(window.buttons, std::pair<char, plat::Button *>('C', c));
+    delete c;
+    contract::press(*window.named('A'), contract::Key::Tab);
+    CHECK(window.focused() == 'Z');
 }

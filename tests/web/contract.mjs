@@ -77,6 +77,13 @@ try {
         x = toX;
       }
       await page.mouse.up();
+    } else if (what === 'rest') {
+      const r = await page.$eval(`#${id}`, (el) => {
+        const b = el.getBoundingClientRect();
+        return [b.left + b.width / 2, b.top + b.height / 2];
+      });
+      await page.mouse.move(0, 0);
+      await page.mouse.move(r[0], r[1]);
     } else if (what === 'copy-all') {
       await keyboard.down('Control');
       await keyboard.press('KeyA', { commands: ['SelectAll'] });

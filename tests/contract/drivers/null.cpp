@@ -160,3 +160,27 @@ int windowTextWidth(const plat::String &text)
 }
 
 } // namespace contract
+
+namespace contract {
+
+void rest(plat::Control &control)
+{
+    plat::null::rest(&control);
+}
+
+plat::String shownHint()
+{
+    return plat::null::shownHint();
+}
+
+plat::String accessibleDescription(plat::Image &image)
+{
+    return plat::null::accessibleDescription(image);
+}
+
+int descriptionAnnouncements(plat::Image &image)
+{
+    return plat::null::descriptionAnnouncements(image);
+}
+
+} // namespace contract

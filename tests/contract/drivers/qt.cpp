@@ -18,6 +18,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 
 #include <doctest/doctest.h>
@@ -321,6 +322,42 @@ plat::String accessibleName(plat::Control &control)
 int windowTextWidth(const plat::String &text)
 {
     return QFontMetrics(plat::qt::qWindowFont()).horizontalAdvance(toQ(text));
+}
+
+} // namespace contract
+
+namespace contract {
+
+void rest(plat::Control &control)
+{
+    QWidget *target = plat::qt::widget(&control);
+    // Qt shows tool tips only in the active window.
+    QWidget *window = target->window();
+    window->activateWindow();
+    REQUIRE(QTest::qWaitForWindowActive(window));
+    // Through the window system, as the pointer's own moves come: Qt wakes
+    // its tool tips only for those.
+    QWindow *handle = window->windowHandle();
+    QTest::mouseMove(handle, QPoint(window->width() - 1, window->height() - 1));
+    QTest::mouseMove(handle, target->mapTo(window, target->rect().center()));
+}
+
+plat::String shownHint()
+{
+    return QToolTip::isVisible() ? fromQ(QToolTip::text()) : plat::String();
+}
+
+plat::String accessibleDescription(plat::Image &image)
+{
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(plat::qt::widget(&image));
+    return read ? fromQ(read->text(QAccessible::Description)) : plat::String();
+}
+
+// Qt hands a change to no one until a screen reader switches its
+// accessibility on, which never happens offscreen.
+int descriptionAnnouncements(plat::Image &)
+{
+    return -1;
 }
 
 } // namespace contract

@@ -290,3 +290,51 @@ int windowTextWidth(const plat::String &text)
 }
 
 } // namespace contract
+
+namespace contract {
+
+namespace {
+
+// clang-format off
+EM_JS(void *, drv_shown_hint, (), {
+    const tip = document.querySelector('.stpole-hint');
+    return StPole.give(tip && !tip.hidden ? tip.textContent : String());
+});
+EM_JS(void *, drv_live_text, (int id), { return StPole.give(StPole.els[id].stLive.textContent); });
+// What the page's live region announces: every change of its content,
+// counted from the first question on.
+EM_JS(int, drv_live_changes, (int id), {
+    const el = StPole.els[id];
+    if (!el.stLiveChanges) {
+        el.stLiveChanges = { count: 0 };
+        new MutationObserver(function (records) { el.stLiveChanges.count += records.length; })
+            .observe(el.stLive, { childList: true, characterData: true, subtree: true });
+    }
+    return el.stLiveChanges.count;
+});
+// clang-format on
+
+} // namespace
+
+void rest(plat::Control &control)
+{
+    input("rest", control);
+    settle();
+}
+
+plat::String shownHint()
+{
+    return taken(drv_shown_hint());
+}
+
+plat::String accessibleDescription(plat::Image &image)
+{
+    return taken(drv_live_text(element(image)));
+}
+
+int descriptionAnnouncements(plat::Image &image)
+{
+    return drv_live_changes(element(image));
+}
+
+} // namespace contract

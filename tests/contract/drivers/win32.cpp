@@ -5,10 +5,13 @@
 #include "platform/win32/win32.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <utility>
 
 namespace contract {
 
@@ -485,6 +488,131 @@ plat::String accessibleName(plat::Control &control)
 int windowTextWidth(const plat::String &text)
 {
     return extentIn(plat::win32::windowFont(), text).width;
+}
+
+} // namespace contract
+
+namespace contract {
+
+namespace {
+
+HWND visibleTooltip()
+{
+    HWND found = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND window, LPARAM out) -> BOOL {
+            wchar_t name[32] = {};
+            GetClassNameW(window, name, 32);
+            if (lstrcmpiW(name, TOOLTIPS_CLASSW) != 0 || !IsWindowVisible(window))
+                return TRUE;
+            *reinterpret_cast<HWND *>(out) = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+// The picture as a screen reader reaches it: an element of its window's
+// own object, numbered among the window's shown controls in the order made.
+struct PictureElement {
+    HWND window = nullptr;
+    IAccessible *object = nullptr;
+    LONG child = 0;
+};
+
+PictureElement pictureElement(plat::Image &image)
+{
+    PictureElement found;
+    const plat::Control *top = &image;
+    while (top->parent())
+        top = top->parent();
+    found.window = top->impl()->hwnd;
+    for (const plat::Control *c : top->controls()) {
+        if (c->visible())
+            ++found.child;
+        if (c == &image)
+            break;
+    }
+    AccessibleObjectFromWindow(found.window, DWORD(OBJID_CLIENT), IID_IAccessible,
+                               reinterpret_cast<void **>(&found.object));
+    return found;
+}
+
+std::map<std::pair<HWND, LONG>, int> &descriptionChanges()
+{
+    static std::map<std::pair<HWND, LONG>, int> changes;
+    return changes;
+}
+
+void CALLBACK onDescriptionChange(HWINEVENTHOOK, DWORD, HWND window, LONG, LONG child, DWORD,
+                                  DWORD)
+{
+    ++descriptionChanges()[{window, child}];
+}
+
+} // namespace
+
+void rest(plat::Control &control)
+{
+    HWND window = windowOf(control);
+    RECT r;
+    GetWindowRect(window, &r);
+    SetCursorPos(0, 0);
+    settle();
+    SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    PostMessageW(window, WM_MOUSEMOVE, 0,
+                 MAKELPARAM((r.right - r.left) / 2, (r.bottom - r.top) / 2));
+    settle();
+}
+
+plat::String shownHint()
+{
+    HWND tip = visibleTooltip();
+    if (!tip)
+        return {};
+    wchar_t text[1024] = {};
+    TTTOOLINFOW info{};
+    info.cbSize = sizeof info;
+    info.lpszText = text;
+    if (!SendMessageW(tip, TTM_GETCURRENTTOOLW, 0, reinterpret_cast<LPARAM>(&info)))
+        return {};
+    return fromWide(text, wcsnlen(text, 1024));
+}
+
+plat::String accessibleDescription(plat::Image &image)
+{
+    PictureElement picture = pictureElement(image);
+    if (!picture.object)
+        return u"(no accessible object)";
+    VARIANT child;
+    VariantInit(&child);
+    child.vt = VT_I4;
+    child.lVal = picture.child;
+    BSTR text = nullptr;
+    plat::String description;
+    if (picture.object->get_accDescription(child, &text) == S_OK && text) {
+        description.assign(reinterpret_cast<const char16_t *>(text), SysStringLen(text));
+        SysFreeString(text);
+    }
+    picture.object->Release();
+    return description;
+}
+
+// The window announces changes only once a screen reader has asked for
+// its object: asking here makes it announce from now on.
+int descriptionAnnouncements(plat::Image &image)
+{
+    static const HWINEVENTHOOK hook =
+        SetWinEventHook(EVENT_OBJECT_DESCRIPTIONCHANGE, EVENT_OBJECT_DESCRIPTIONCHANGE, nullptr,
+                        onDescriptionChange, 0, 0, WINEVENT_OUTOFCONTEXT);
+    if (!hook)
+        return -1;
+    PictureElement picture = pictureElement(image);
+    if (picture.object)
+        picture.object->Release();
+    settle();
+    return descriptionChanges()[{picture.window, picture.child}];
 }
 
 } // namespace contract
