@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <new>
 
@@ -454,8 +455,21 @@ Raster::Raster(int width, int height, Color fill)
     const std::size_t limit = pixels_.max_size() / 4;
     if (height_ > 0 && std::size_t(width_) > limit / std::size_t(height_))
         throw std::bad_alloc();
-    pixels_.resize(std::size_t(width_) * std::size_t(height_) * 4);
-    this->fill(bounds(), fill);
+    // Built row by row from one filled row: zeroing the whole picture first
+    // and then filling it pixel by pixel cost a large window tens of
+    // milliseconds in a browser, whose first run of the code is unoptimised.
+    const std::size_t rowBytes = std::size_t(width_) * 4;
+    std::vector<std::uint8_t> row(rowBytes);
+    for (std::size_t at = 0; at < rowBytes; at += 4) {
+        row[at] = fill.r;
+        row[at + 1] = fill.g;
+        row[at + 2] = fill.b;
+        row[at + 3] = 255;
+    }
+    // From plain pointers the rows go in as block copies.
+    pixels_.reserve(rowBytes * std::size_t(height_));
+    for (int y = 0; y < height_; ++y)
+        pixels_.insert(pixels_.end(), row.data(), row.data() + rowBytes);
 }
 
 Color Raster::pixel(int x, int y) const
@@ -476,15 +490,19 @@ std::uint8_t Raster::alpha(int x, int y) const
 void Raster::fill(const Rect &area, Color color)
 {
     const Rect r = intersect(area, bounds());
-    for (int y = r.top; y < r.bottom(); ++y) {
-        std::uint8_t *p = &pixels_[(std::size_t(y) * width_ + r.left) * 4];
-        for (int x = 0; x < r.width; ++x, p += 4) {
-            p[0] = color.r;
-            p[1] = color.g;
-            p[2] = color.b;
-            p[3] = 255;
-        }
+    if (r.width <= 0 || r.height <= 0)
+        return;
+    // The first row pixel by pixel, the others copied from it.
+    std::uint8_t *first = &pixels_[(std::size_t(r.top) * width_ + r.left) * 4];
+    for (std::uint8_t *p = first; p < first + std::size_t(r.width) * 4; p += 4) {
+        p[0] = color.r;
+        p[1] = color.g;
+        p[2] = color.b;
+        p[3] = 255;
     }
+    for (int y = r.top + 1; y < r.bottom(); ++y)
+        std::memcpy(&pixels_[(std::size_t(y) * width_ + r.left) * 4], first,
+                    std::size_t(r.width) * 4);
 }
 
 void Raster::line(Point from, Point to, int width, Color color)

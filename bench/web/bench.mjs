@@ -1,51 +1,56 @@
 // The page against a floor, side by side in one run of headless Chromium:
 //
-// - load: from navigation to the first frame showing the window, and to
-//   interactive (the window set up, its first control focused), for the
-//   single page and for the floor: the same page's DOM once set up (the
-//   same controls, fonts and texts) with its scripts taken out, so no wasm;
+// - load: from navigation to the first frame showing the window (the frame's
+//   animation callback, and the end of that frame's rendering on the main
+//   thread), and to interactive (the window set up, its first control
+//   focused), for the single page and for the floor: the same page's DOM
+//   once set up (the same controls, fonts and texts) with its scripts taken
+//   out, so no wasm. The watch that notices the window is armed before the
+//   document starts, in both, so neither waits for the driver's round trip;
+//   then once more armed by the driver after the document's load, as the
+//   earlier figures were taken (a frame may pass unseen, which flatters
+//   the page: the floor is ready before the driver looks);
 // - idle CPU for SECONDS_IDLE seconds left alone (the banner every 100 ms,
 //   the chart every second) against the floor changing the same pixels: a
-//   banner character every 100 ms, the chart's title every second;
+//   banner character every 100 ms, the chart's title every second. One page
+//   at a time, the page and the floor taking turns, first one then the
+//   other, so a neighbour's load falls on both; the figures are the CPU time
+//   of the page's renderer process (all its threads) with the GPU process,
+//   and of the renderer's main thread alone;
 // - memory: JS heap and wasm memory after 10^3 and after 10^5 timer ticks
 //   (the page's own interval callbacks, run back to back), after a garbage
 //   collection.
 //
-// node bench/web/bench.mjs DIST   (DIST: build-web/dist; REPEATS=5,
-// SECONDS_IDLE=10). Prints each figure, then the ratios; it is a benchmark,
-// never a test.
+// node bench/web/bench.mjs DIST [OTHER_DIST...]   (DIST: build-web/dist;
+// REPEATS=15 load rounds, IDLE_ROUNDS=5, SECONDS_IDLE=10). Other pages (an
+// older build's dist, say) are measured in the same rounds against the same
+// floor, for a before and after in one run. Prints medians and ratios; it is
+// a benchmark, never a test.
 //
-// December 2026, 2 cores shared with other work, REPEATS=5, SECONDS_IDLE=10:
-// load to interactive 623 ms against 315 ms (1.98); idle CPU 235 ms against
-// 242 ms in 10 s (0.97); after 10^3 and 10^5 ticks JS heap 1.20 and 1.22 MB
-// (1.017), wasm memory 16 MiB both (1.000).
-// With the wasm as a base64 block decoded by the browser and the fonts
-// loading while it compiles, on the same 2 cores under a load average of
-// 12 (REPEATS=7, three runs): load to interactive 593, 647, 651 ms against
-// 333, 384, 355 ms (1.78, 1.68, 1.83; the page with the wasm inside its
-// script gave 2.40 in one run under a like load); the start's marks,
-// medians of the first run: script 187 ms, wasm ready 236, fonts and texts
-// 244, window shown 366, first frame 593 (the floor's HTML parsed at 185):
-// what is left is the program's own start and the first frame's layout.
-// Idle CPU 1.19, 1.23, 1.54 (the floor's own figure moved from 154 to 384
-// ms between runs); JS heap 10^5 / 10^3 ticks 1.010 to 1.015, wasm memory
-// 1.000.
+// Figures are in docs/web.md.
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { launch } from '../../tests/web/browser.mjs';
 
-const dist = process.argv[2] || 'build-web/dist';
-const repeats = Number(process.env.REPEATS || 5);
+const dists = process.argv.slice(2).length ? process.argv.slice(2) : ['build-web/dist'];
+const repeats = Number(process.env.REPEATS || 15);
+const idleRounds = Number(process.env.IDLE_ROUNDS || 5);
 const idleSeconds = Number(process.env.SECONDS_IDLE || 10);
-const single = pathToFileURL(path.resolve(dist, 'stpole.html')).href;
+const pages = dists.map((dist) => ({ name: dist, url: pathToFileURL(path.resolve(dist, 'stpole.html')).href }));
 
-const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
+const median = (xs) => {
+  const sorted = [...xs].sort((a, b) => a - b);
+  const mid = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
+};
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+const load = () => os.loadavg().map((l) => l.toFixed(2)).join(' ');
 
 const browser = await launch();
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'stpole-bench-'));
+const browserSession = await browser.target().createCDPSession();
 
 async function fresh() {
   const context = await browser.createBrowserContext();
@@ -56,9 +61,9 @@ async function fresh() {
 
 // The floor: the page's DOM once the window is set up, no script, and a
 // small one that changes the same pixels as the banner and the chart.
-async function makeFloor() {
+async function makeFloor(url) {
   const { context, page } = await fresh();
-  await page.goto(single);
+  await page.goto(url);
   await page.waitForSelector('.stpole-window:not([hidden])');
   await sleep(300);
   let html = await page.evaluate(() => {
@@ -92,51 +97,102 @@ async function makeFloor() {
   return pathToFileURL(file).href;
 }
 
-// Milliseconds from navigation to the window's first frame and to the
-// first control holding the focus, then the page's own marks (bridge.js)
-// and the end of the HTML's parsing, where there are.
-async function load(url) {
+// Milliseconds from navigation to the window's first frame (its animation
+// callback, then the end of its rendering: a message posted from the
+// callback arrives once the frame's style, layout, paint and commit are
+// done) and to the first control holding the focus, then the page's own
+// marks (bridge.js) and the end of the HTML's parsing, where there are.
+// With `early` false the watch is armed as it used to be, by the driver
+// once the document has loaded, so a frame may pass before it looks: the
+// figures of earlier runs, kept for comparing with them.
+async function loadOnce(url, early = true) {
   const { context, page } = await fresh();
+  const watch = () => {
+    window.stpoleLoad = new Promise((resolve) => {
+      let frame = null;
+      const check = () => {
+        const shown = document.querySelector('.stpole-window:not([hidden])');
+        if (shown && frame === null)
+          frame = performance.now();
+        if (shown && document.activeElement && document.activeElement.tabIndex === 1) {
+          const interactive = performance.now();
+          const channel = new MessageChannel();
+          channel.port1.onmessage = () => {
+            const at = (name) => performance.getEntriesByName(name)[0]?.startTime ?? NaN;
+            resolve([frame, interactive, performance.now(),
+              performance.getEntriesByType('navigation')[0].domInteractive,
+              ...['stpole-script', 'stpole-wasm', 'stpole-main', 'stpole-window'].map(at)]);
+          };
+          channel.port2.postMessage(0);
+        } else
+          requestAnimationFrame(check);
+      };
+      requestAnimationFrame(check);
+    });
+  };
+  if (early)
+    await page.evaluateOnNewDocument(watch);
   await page.goto(url, { waitUntil: 'domcontentloaded' });
-  const times = await page.evaluate(() => new Promise((resolve) => {
-    let frame = null;
-    const check = () => {
-      const shown = document.querySelector('.stpole-window:not([hidden])');
-      if (shown && frame === null)
-        frame = performance.now();
-      if (shown && document.activeElement && document.activeElement.tabIndex === 1) {
-        const at = (name) => performance.getEntriesByName(name)[0]?.startTime ?? NaN;
-        resolve([frame, performance.now(), performance.getEntriesByType('navigation')[0].domInteractive,
-          ...['stpole-script', 'stpole-wasm', 'stpole-main', 'stpole-window'].map(at)]);
-      } else
-        requestAnimationFrame(check);
-    };
-    requestAnimationFrame(check);
-  }));
+  if (!early)
+    await page.evaluate(watch);
+  const times = await page.evaluate(() => window.stpoleLoad);
   await context.close();
   return times;
 }
 
-// CPU seconds the page's renderer spent in SECONDS_IDLE seconds left alone.
-async function idle(url) {
+async function processes() {
+  return (await browserSession.send('SystemInfo.getProcessInfo')).processInfo;
+}
+
+// Nanoseconds on a CPU of all threads of a process (the scheduler's own
+// count, finer than the clock ticks of /proc/PID/stat).
+function cpuNs(pid) {
+  let sum = 0;
+  let threads = [];
+  try {
+    threads = fs.readdirSync(`/proc/${pid}/task`);
+  } catch (e) {
+    return 0;
+  }
+  for (const tid of threads) {
+    try {
+      sum += Number(fs.readFileSync(`/proc/${pid}/task/${tid}/schedstat`, 'utf8').split(' ')[0]);
+    } catch (e) {
+      // A thread that ended meanwhile.
+    }
+  }
+  return sum;
+}
+
+// CPU milliseconds in SECONDS_IDLE seconds left alone: the page's renderer
+// process (the renderers that came with its context) with the GPU process,
+// and the renderer's main thread alone (the DevTools' task duration).
+async function idleOnce(url) {
+  const before = new Set((await processes()).filter((p) => p.type === 'renderer').map((p) => p.id));
   const { context, page } = await fresh();
   await page.goto(url);
   await page.waitForSelector('.stpole-window:not([hidden])');
   await sleep(2000);
+  const now = await processes();
+  const ours = now.filter((p) => p.type === 'renderer' && !before.has(p.id)).map((p) => p.id);
+  const gpu = now.filter((p) => p.type === 'GPU').map((p) => p.id);
   const cdp = await page.createCDPSession();
   await cdp.send('Performance.enable');
   const task = async () => (await cdp.send('Performance.getMetrics')).metrics
     .find((m) => m.name === 'TaskDuration').value;
-  const before = await task();
+  const total = () => [...ours, ...gpu].reduce((sum, pid) => sum + cpuNs(pid), 0);
+  const mainBefore = await task();
+  const totalBefore = total();
   await sleep(idleSeconds * 1000);
-  const spent = (await task()) - before;
+  const totalSpent = (total() - totalBefore) / 1e6;
+  const mainSpent = ((await task()) - mainBefore) * 1000;
   await context.close();
-  return spent;
+  return [totalSpent, mainSpent];
 }
 
 // JS heap and wasm memory after `ticks` runs of each of the page's interval
 // callbacks (the banner, the chart), collected first.
-async function memory(ticks) {
+async function memory(url, ticks) {
   const { context, page } = await fresh();
   await page.evaluateOnNewDocument(() => {
     const own = window.setInterval;
@@ -146,7 +202,7 @@ async function memory(ticks) {
       return own.call(window, callback, ms, ...rest);
     };
   });
-  await page.goto(single);
+  await page.goto(url);
   await page.waitForSelector('.stpole-window:not([hidden])');
   await page.evaluate((ticks) => {
     for (let n = 0; n < ticks; ++n)
@@ -162,30 +218,72 @@ async function memory(ticks) {
   return [heap, wasm];
 }
 
-try {
-  const floor = await makeFloor();
-  const loads = { page: [], floor: [] };
-  for (let n = 0; n < repeats; ++n) {
-    loads.page.push(await load(single));
-    loads.floor.push(await load(floor));
+// Each round runs every subject once, the order turned by one each round.
+async function rounds(count, subjects, measure) {
+  const results = new Map(subjects.map((s) => [s.name, []]));
+  for (let r = 0; r < count; ++r) {
+    for (let k = 0; k < subjects.length; ++k) {
+      const s = subjects[(r + k) % subjects.length];
+      results.get(s.name).push(await measure(s.url));
+    }
   }
-  const firstFrame = (which) => median(loads[which].map((t) => t[0]));
-  const interactive = (which) => median(loads[which].map((t) => t[1]));
-  console.log(`load to first frame: page ${firstFrame('page').toFixed(1)} ms, floor ${firstFrame('floor').toFixed(1)} ms, ratio ${(firstFrame('page') / firstFrame('floor')).toFixed(2)}`);
-  console.log(`load to interactive: page ${interactive('page').toFixed(1)} ms, floor ${interactive('floor').toFixed(1)} ms, ratio ${(interactive('page') / interactive('floor')).toFixed(2)}`);
-  const phase = (k) => median(loads.page.map((t) => t[k])).toFixed(1);
-  console.log(`the page's start (medians, ms from navigation): script ${phase(3)}, wasm ready ${phase(4)}, ` +
-    `fonts and texts ready ${phase(5)}, window shown ${phase(6)}, HTML parsed ${phase(2)}; ` +
-    `the floor's HTML parsed ${median(loads.floor.map((t) => t[2])).toFixed(1)}`);
+  return results;
+}
 
-  const [pageCpu, floorCpu] = await Promise.all([idle(single), idle(floor)]);
-  console.log(`idle CPU in ${idleSeconds} s: page ${(pageCpu * 1000).toFixed(0)} ms, floor ${(floorCpu * 1000).toFixed(0)} ms, ratio ${(pageCpu / floorCpu).toFixed(2)}`);
+try {
+  console.log(`load average at the start: ${load()}`);
+  const floor = { name: 'floor', url: await makeFloor(pages[0].url) };
+  const subjects = [...pages, floor];
 
-  const few = await memory(1000);
-  const many = await memory(100000);
-  console.log(`after 10^3 ticks: JS heap ${few[0]} B, wasm ${few[1]} B`);
-  console.log(`after 10^5 ticks: JS heap ${many[0]} B, wasm ${many[1]} B`);
-  console.log(`ratios 10^5 / 10^3: JS heap ${(many[0] / few[0]).toFixed(3)}, wasm ${(many[1] / few[1]).toFixed(3)}`);
+  const loads = await rounds(repeats, subjects, loadOnce);
+  const column = (name, k) => median(loads.get(name).map((t) => t[k]));
+  // The ratio of medians, and the median of each round's own ratio (a
+  // neighbour's load that comes and goes falls on both sides of a round).
+  const roundRatio = (name, k) => median(loads.get(name).map((t, r) => t[k] / loads.get('floor')[r][k]));
+  for (const [k, what] of [[0, 'first frame'], [2, 'first frame rendered'], [1, 'interactive']]) {
+    const f = column('floor', k);
+    console.log(`load to ${what}: floor ${f.toFixed(1)} ms; ` +
+      pages.map((p) => `${p.name} ${column(p.name, k).toFixed(1)} ms, ratio ${(column(p.name, k) / f).toFixed(2)} ` +
+        `(per round ${roundRatio(p.name, k).toFixed(2)})`).join('; '));
+  }
+  for (const p of pages) {
+    const phase = (k) => column(p.name, k).toFixed(1);
+    const span = (from, to) => median(loads.get(p.name).map((t) => t[to] - t[from])).toFixed(1);
+    console.log(`${p.name}: the start (medians, ms from navigation): script ${phase(4)}, wasm ready ${phase(5)}, ` +
+      `fonts and texts ready ${phase(6)}, window shown ${phase(7)}, HTML parsed ${phase(3)}, first frame ${phase(0)}, ` +
+      `rendered ${phase(2)}; the floor's HTML parsed ${column('floor', 3).toFixed(1)}`);
+    console.log(`${p.name}: the start's spans (medians, ms): wasm decoded and compiled ${span(4, 5)}, ` +
+      `then waiting for fonts and texts ${span(5, 6)}, the program until the window shows ${span(6, 7)}, ` +
+      `then the first frame ${span(7, 0)}, its rendering ${span(0, 2)}`);
+  }
+
+  const late = await rounds(repeats, subjects, (url) => loadOnce(url, false));
+  const lateColumn = (name, k) => median(late.get(name).map((t) => t[k]));
+  for (const [k, what] of [[0, 'first frame'], [1, 'interactive']]) {
+    const f = lateColumn('floor', k);
+    console.log(`load to ${what}, watched from the document's load (as before): floor ${f.toFixed(1)} ms; ` +
+      pages.map((p) => `${p.name} ${lateColumn(p.name, k).toFixed(1)} ms, ratio ${(lateColumn(p.name, k) / f).toFixed(2)}`).join('; '));
+  }
+
+  const idles = await rounds(idleRounds, subjects, idleOnce);
+  const spent = (name, k) => median(idles.get(name).map((t) => t[k]));
+  for (const [k, what] of [[0, 'renderer and GPU processes'], [1, 'renderer main thread']]) {
+    const f = spent('floor', k);
+    console.log(`idle CPU in ${idleSeconds} s (${what}, median of ${idleRounds}): floor ${f.toFixed(0)} ms; ` +
+      pages.map((p) => `${p.name} ${spent(p.name, k).toFixed(0)} ms, ratio ${(spent(p.name, k) / f).toFixed(2)}`).join('; '));
+  }
+  for (const p of pages) {
+    const ratios = idles.get(p.name).map((t, r) => t[0] / idles.get('floor')[r][0]);
+    console.log(`${p.name}: idle ratio per round (processes): ${ratios.map((x) => x.toFixed(2)).join(' ')}`);
+  }
+
+  for (const p of pages) {
+    const few = await memory(p.url, 1000);
+    const many = await memory(p.url, 100000);
+    console.log(`${p.name}: after 10^3 ticks JS heap ${few[0]} B, wasm ${few[1]} B; after 10^5 ticks JS heap ${many[0]} B, wasm ${many[1]} B; ` +
+      `ratios JS heap ${(many[0] / few[0]).toFixed(3)}, wasm ${(many[1] / few[1]).toFixed(3)}`);
+  }
+  console.log(`load average at the end: ${load()}`);
 } finally {
   await browser.close();
   fs.rmSync(work, { recursive: true, force: true });

@@ -75,6 +75,9 @@ EM_JS(void, st_note_text, (int id, int x, int y, int w, int h, int ascent, const
 EM_JS(void, st_present, (int id, const void *pixels, int rw, int rh, int x, int y, int w, int h), {
     StPole.present(id, pixels, rw, rh, x, y, w, h);
 });
+EM_JS(void, st_fill, (int id, int rw, int rh, int r, int g, int b), {
+    StPole.fill(id, rw, rh, 'rgb(' + r + ',' + g + ',' + b + ')');
+});
 EM_JS(int, st_start_interval, (const void *timer, int ms), {
     return setInterval(function () { Module._stpole_tick(timer); }, ms);
 });
@@ -289,6 +292,11 @@ void noteText(int element, const Rect &box, int ascent, const Font &font, Color 
 void present(int element, const std::uint8_t *pixels, int width, int height, const Rect &area)
 {
     st_present(element, pixels, width, height, area.left, area.top, area.width, area.height);
+}
+
+void fill(int element, int width, int height, Color color)
+{
+    st_fill(element, width, height, color.r, color.g, color.b);
 }
 
 int startInterval(const void *timer, int ms)

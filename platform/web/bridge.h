@@ -56,6 +56,9 @@ void forgetTexts(int element);
 void noteText(int element, const Rect &box, int ascent, const Font &font, Color back,
               const String &text);
 void present(int element, const std::uint8_t *pixels, int width, int height, const Rect &area);
+// The canvas, sized for a width x height picture, showing one colour
+// all over.
+void fill(int element, int width, int height, Color color);
 
 int startInterval(const void *timer, int ms);
 void stopInterval(int handle);

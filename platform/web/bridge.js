@@ -30,10 +30,16 @@ var StPole = (function () {
     return document.getElementById('stpole-page') || document.body;
   }
 
-  // UTF-16 units straight from the heap, in slices that fromCharCode takes.
+  // UTF-16 units straight from the heap, in slices that fromCharCode takes;
+  // a short string unit by unit, cheaper than making a slice of the heap.
   function str(ptr, len) {
     const first = ptr >> 1;
     let s = '';
+    if (len <= 32) {
+      for (let i = 0; i < len; ++i)
+        s += String.fromCharCode(HEAPU16[first + i]);
+      return s;
+    }
     for (let at = 0; at < len; at += 8192)
       s += String.fromCharCode.apply(null, HEAPU16.subarray(first + at, first + Math.min(len, at + 8192)));
     return s;
@@ -424,21 +430,22 @@ var StPole = (function () {
       HEAPU8[buf + i] = pixels[4 * i + 3];
   }
 
-  const pending = new Map();
+  // What a task drew is copied to the page when the task ends, before the
+  // browser's next frame: all drawings of one task in one copy, and no
+  // animation frame asked for each.
+  const pending = new Set();
   function schedulePresent(id, surface) {
     els[id].stSurfacePtr = surface;
     if (pending.has(id))
       return;
-    pending.set(id, requestAnimationFrame(function () {
-      pending.delete(id);
-      Module._stpole_present(surface);
-    }));
+    pending.add(id);
+    queueMicrotask(function () {
+      if (pending.delete(id) && els[id])
+        Module._stpole_present(els[id].stSurfacePtr);
+    });
   }
   function cancelPresent(id) {
-    if (pending.has(id)) {
-      cancelAnimationFrame(pending.get(id));
-      pending.delete(id);
-    }
+    pending.delete(id);
   }
 
   // Above one device pixel to the CSS pixel, a canvas's backing store is
@@ -487,16 +494,65 @@ var StPole = (function () {
     return [x0, y0, x1, y1];
   }
 
-  function present(id, pixels, rw, rh, x, y, w, h) {
-    const el = els[id];
+  // Sizes a surface's canvas for a rw x rh picture at the screen's ratio;
+  // true when it had another size, and so lost what it showed.
+  function sizeSurface(el, rw, rh) {
     const canvas = el.stSurface;
     const scale = window.devicePixelRatio || 1;
     const bw = Math.ceil(rw * scale), bh = Math.ceil(rh * scale);
-    if (canvas.width !== bw || canvas.height !== bh) {
-      canvas.width = bw;
-      canvas.height = bh;
-      canvas.style.width = rw + 'px';
-      canvas.style.height = rh + 'px';
+    if (canvas.width === bw && canvas.height === bh)
+      return false;
+    canvas.width = bw;
+    canvas.height = bh;
+    canvas.style.width = rw + 'px';
+    canvas.style.height = rh + 'px';
+    return true;
+  }
+
+  // Above one device pixel to the CSS pixel, the raster's plain copy the
+  // scaled canvas takes its blocks from.
+  function plainCopy(el, rw, rh) {
+    if (!el.stPlain || el.stPlain.width !== rw || el.stPlain.height !== rh) {
+      el.stPlain = document.createElement('canvas');
+      el.stPlain.width = rw;
+      el.stPlain.height = rh;
+    }
+    return el.stPlain;
+  }
+
+  // A picture in one colour. Until something is drawn on it the canvas
+  // holds nothing and shows the colour as its CSS background: the same
+  // pixels on the screen, without a canvas's worth of pixels to make and
+  // hand to the compositor before the first frame. The first copy into
+  // it fills it for real.
+  function fill(id, rw, rh, color) {
+    const el = els[id];
+    if (rw <= 0 || rh <= 0)
+      return;
+    const canvas = el.stSurface;
+    if (!sizeSurface(el, rw, rh) && el.stPainted)
+      canvas.getContext('2d').clearRect(0, 0, canvas.width, canvas.height);
+    el.stPainted = false;
+    el.stFill = color;
+    canvas.style.backgroundColor = color;
+  }
+
+  function paintFill(el, rw, rh) {
+    const canvas = el.stSurface;
+    const target = canvas.getContext('2d');
+    target.fillStyle = el.stFill;
+    target.fillRect(0, 0, canvas.width, canvas.height);
+    if ((window.devicePixelRatio || 1) !== 1) {
+      const plain = plainCopy(el, rw, rh).getContext('2d');
+      plain.fillStyle = el.stFill;
+      plain.fillRect(0, 0, rw, rh);
+    }
+  }
+
+  function present(id, pixels, rw, rh, x, y, w, h) {
+    const el = els[id];
+    const scale = window.devicePixelRatio || 1;
+    if (sizeSurface(el, rw, rh)) {
       x = 0;
       y = 0;
       w = rw;
@@ -504,18 +560,26 @@ var StPole = (function () {
     }
     if (w <= 0 || h <= 0 || rw <= 0 || rh <= 0)
       return;
-    const data = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, rw * rh * 4), rw, rh);
-    const target = canvas.getContext('2d');
+    if (!el.stPainted) {
+      if (el.stFill && (x > 0 || y > 0 || w < rw || h < rh))
+        paintFill(el, rw, rh);
+      el.stPainted = true;
+    }
+    // The raster's pixels seen in place; the view is kept while the
+    // raster and the memory under it stay, the banner copying a few of
+    // them ten times a second.
+    let data = el.stPixels;
+    if (!data || el.stPixelsAt !== pixels || data.data.buffer !== HEAPU8.buffer || data.width !== rw || data.height !== rh) {
+      data = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, rw * rh * 4), rw, rh);
+      el.stPixels = data;
+      el.stPixelsAt = pixels;
+    }
+    const target = el.stSurface.getContext('2d');
     if (scale === 1) {
       target.putImageData(data, 0, 0, x, y, w, h);
       return;
     }
-    if (!el.stPlain || el.stPlain.width !== rw || el.stPlain.height !== rh) {
-      el.stPlain = document.createElement('canvas');
-      el.stPlain.width = rw;
-      el.stPlain.height = rh;
-    }
-    el.stPlain.getContext('2d').putImageData(data, 0, 0, x, y, w, h);
+    plainCopy(el, rw, rh).getContext('2d').putImageData(data, 0, 0, x, y, w, h);
     target.imageSmoothingEnabled = false;
     const [x0, y0, x1, y1] = copyScaled(target, el.stPlain, scale, x, y, w, h);
     const area = { x: x, y: y, w: w, h: h };
@@ -768,7 +832,7 @@ var StPole = (function () {
     setVisible: setVisible, setEnabled: setEnabled, setCaption: setCaption, setValue: setValue,
     setLabel: setLabel, setDescription: setDescription, glyphs: glyphs, cssFont: cssFont,
     context: context, schedulePresent: schedulePresent, cancelPresent: cancelPresent,
-    present: present, noteText: noteText, covered: covered, forgetTexts: forgetTexts,
+    present: present, fill: fill, noteText: noteText, covered: covered, forgetTexts: forgetTexts,
     mark: mark, showState: showState, showTicks: showTicks, labelFor: labelFor, tabOrder: tabOrder,
     keyboardFocus: keyboardFocus,
     errorBox: errorBox, file: file, fileFailure: fileFailure, folder: folder, loadData: loadData, loadFonts: loadFonts,

@@ -55,7 +55,7 @@ Form::~Form()
 Canvas &Form::canvas()
 {
     FormImpl *f = form(this);
-    if (f->surface.raster().width() != width() || f->surface.raster().height() != height())
+    if (!(f->surface.size() == Size{width(), height()}))
         erase(f);
     return f->surface;
 }

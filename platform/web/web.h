@@ -52,6 +52,9 @@
 #include "platform/timer.h"
 
 #include <cstdint>
+#include <map>
+#include <tuple>
+#include <vector>
 
 namespace plat {
 
@@ -99,16 +102,48 @@ String handed(const void *p);
 
 // The font as the page's CSS names it, with the bundled faces first.
 // Measuring and glyphs go through a 2D context of the page.
+// Widths and glyphs of short texts are kept: asking the page costs a
+// canvas's text drawing and a read-back of its pixels, and the banner and
+// the chart draw the same few texts over and over.
 class PageText : public TextRenderer {
 public:
     Metrics metrics(const Font &font) override;
     int advance(const Font &font, const String &text) override;
     void drawGlyphs(Raster &raster, Point baseline, const Font &font, const String &text) override;
+
+    // Texts up to this many units are kept; when the kept widths or
+    // glyphs reach their bound, they are all forgotten and kept anew.
+    static constexpr std::size_t KeptLength = 256;
+    static constexpr std::size_t KeptWidths = 4096;
+    static constexpr std::size_t KeptGlyphBytes = 1 << 20;
+    // A text's glyphs are kept when their box has at most this many pixels.
+    static constexpr int KeptGlyphPixels = 64 * 1024;
+
+private:
+    struct Key {
+        String face;
+        int pixelSize;
+        bool bold;
+        String text;
+        friend bool operator<(const Key &a, const Key &b)
+        {
+            return std::tie(a.face, a.pixelSize, a.bold, a.text)
+                   < std::tie(b.face, b.pixelSize, b.bold, b.text);
+        }
+    };
+    struct Glyphs {
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> coverage;
+    };
+    std::map<Key, int> widths_;
+    std::map<Key, Glyphs> glyphs_;
+    std::size_t glyphBytes_ = 0;
 };
 PageText &pageText();
 
 // A canvas on the core raster shown in a <canvas> element: what a drawing
-// touched is copied to the page at the next animation frame.
+// touched is copied to the page when the page's task that drew ends.
 class SurfaceCanvas : public RasterCanvas {
 public:
     explicit SurfaceCanvas(int element);
@@ -122,9 +157,11 @@ public:
 
     // A fresh picture of this size, filled with `fill`, shown at once.
     void reset(Size size, Color fill);
-    // Copies what changed to the page (the animation frame's call).
+    // The picture's size since the last reset.
+    Size size() const { return size_; }
+    // Copies what changed to the page (called when the drawing task ends).
     void present();
-    // Copies the whole picture again at the next frame.
+    // Copies the whole picture again when the task ends.
     void repaint();
 
 protected:
@@ -133,10 +170,22 @@ protected:
     virtual bool ready() { return true; }
 
 private:
+    void materialize();
     void touched(const Rect &area);
+    void schedule();
     int element_;
+    Size size_;
+    Color fill_;
     Rect dirty_;
     bool scheduled_ = false;
+    // Since the last reset nothing has been drawn: the picture is `fill_`
+    // all over, and the page shows the colour rather than a copy of it.
+    bool plain_ = false;
+    // The page's canvas is yet to show `fill_` all over.
+    bool clear_ = false;
+    // The raster holds the picture; after a reset it does not until the
+    // first drawing.
+    bool current_ = false;
 };
 
 } // namespace plat::web

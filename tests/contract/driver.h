@@ -28,6 +28,15 @@ namespace contract {
 // The port's name as the suite reports it: "qt", "win32", "null".
 const char *portName();
 
+// Whether the port opens files of the machine by name. A page in a browser
+// does not: it reads only the data files it holds or finds beside itself,
+// and answers any other name as a file that is not there.
+bool readsMachineFiles();
+
+// The folder the port takes a file's name in, as its messages name it:
+// the working folder, or the page's folder (a URL).
+plat::String fileFolder();
+
 // Makes the port's application once, before any test; later calls do
 // nothing. The suite's main calls it with its own arguments.
 void start(int &argc, char **argv);

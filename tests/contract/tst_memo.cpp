@@ -1,6 +1,5 @@
 // The memo's lines: set, appended, shown over other lines, loaded from a
 // file with or without a final line end, and a file that cannot be opened.
-#include "contract/drifts.h"
 #include "contract/fixture.h"
 
 #include "platform/errors.h"
@@ -36,6 +35,24 @@ struct ScratchFile {
     ~ScratchFile() { std::filesystem::remove(path); }
     std::filesystem::path path;
 };
+
+// How a port that opens no file of the machine answers a name: as a file
+// that is not there, named by the folder it reads from, and the memo keeps
+// its lines.
+void checkRefused(plat::Memo &memo, const plat::String &name)
+{
+    const plat::StringList before = memo.lines();
+    bool raised = false;
+    try {
+        memo.loadFromFile(name);
+    } catch (const plat::FileOpenError &e) {
+        raised = true;
+        CAPTURE(e.message());
+        CHECK(e.message().substr(e.outsideFrom(), e.outsideLength()) == contract::fileFolder() + name);
+    }
+    CHECK(raised);
+    CHECK(memo.lines() == before);
+}
 
 } // namespace
 
@@ -165,11 +182,14 @@ TEST_CASE_FIXTURE(MemoFixture, "memo: long lines are shown in blocks and copied 
     }
 }
 
-TEST_CASE_FIXTURE(MemoFixture, "memo: a file of one long line is shown and copied exactly"
-                  * doctest::may_fail(contract::drift::pageReadsNoMachineFile))
+TEST_CASE_FIXTURE(MemoFixture, "memo: a file of one long line is shown and copied exactly")
 {
     const std::string line = plat::toUtf8(repeated(u"Počáteční index pole ", 200000));
     const ScratchFile file("contract-memo-long.txt", line + "\n");
+    if (!contract::readsMachineFiles()) {
+        checkRefused(*memo, u"contract-memo-long.txt");
+        return;
+    }
     memo->loadFromFile(u"contract-memo-long.txt");
     contract::settle();
     const plat::StringList lines{plat::fromUtf8(line), u""};
@@ -184,8 +204,7 @@ TEST_CASE_FIXTURE(MemoFixture, "memo: a file of one long line is shown and copie
     CHECK(contract::copiedText(*memo) == u"var\na\nb");
 }
 
-TEST_CASE_FIXTURE(MemoFixture, "memo: a file's lines, with and without a final line end"
-                  * doctest::may_fail(contract::drift::pageReadsNoMachineFile))
+TEST_CASE_FIXTURE(MemoFixture, "memo: a file's lines, with and without a final line end")
 {
     using plat::StringList;
     struct Row {
@@ -206,6 +225,10 @@ TEST_CASE_FIXTURE(MemoFixture, "memo: a file's lines, with and without a final l
         INFO(std::string(row.what));
         const ScratchFile file("contract-memo.txt", row.bytes);
         memo->setLines({u"before"});
+        if (!contract::readsMachineFiles()) {
+            checkRefused(*memo, u"contract-memo.txt");
+            continue;
+        }
         memo->loadFromFile(u"contract-memo.txt");
         contract::settle();
         CHECK(memo->lines() == row.lines);
@@ -213,8 +236,7 @@ TEST_CASE_FIXTURE(MemoFixture, "memo: a file's lines, with and without a final l
     }
 }
 
-TEST_CASE_FIXTURE(MemoFixture, "memo: a file that cannot be opened leaves it as it was"
-                  * doctest::may_fail(contract::drift::pageReadsNoMachineFile))
+TEST_CASE_FIXTURE(MemoFixture, "memo: a file that cannot be opened leaves it as it was")
 {
     const plat::String name = u"contract-no-such-file.txt";
     REQUIRE_FALSE(std::filesystem::exists("contract-no-such-file.txt"));
@@ -233,8 +255,7 @@ TEST_CASE_FIXTURE(MemoFixture, "memo: a file that cannot be opened leaves it as 
         const plat::String path = message.substr(e.outsideFrom(), e.outsideLength());
         CHECK(path.size() > name.size());
         CHECK(path.substr(path.size() - name.size()) == name);
-        const plat::String current = std::filesystem::current_path().u16string();
-        CHECK(path.rfind(current, 0) == 0);
+        CHECK(path.rfind(contract::fileFolder(), 0) == 0);
         const plat::String rest = message.substr(e.outsideFrom() + e.outsideLength());
         REQUIRE(rest.rfind(u"\". ", 0) == 0);
         const plat::String reason = rest.substr(3);

@@ -413,6 +413,44 @@ TEST_CASE("blending glyph coverage onto the picture")
     CHECK(picture(r) == rows({".#", ".."}));
 }
 
+TEST_CASE("a new picture and a fill: every pixel of the area, opaque, nothing else")
+{
+    struct Row {
+        const char *name;
+        int width, height;
+        plat::Rect area;
+    };
+    const Row table[] = {
+        {"inside", 7, 5, {1, 1, 3, 2}},
+        {"the whole picture", 7, 5, {0, 0, 7, 5}},
+        {"one column", 7, 5, {6, 0, 1, 5}},
+        {"one row", 7, 5, {0, 4, 7, 1}},
+        {"over the top left corner", 7, 5, {-3, -2, 5, 4}},
+        {"over the bottom right corner", 7, 5, {5, 3, 10, 10}},
+        {"wholly outside", 7, 5, {8, 1, 3, 3}},
+        {"no width", 7, 5, {2, 2, 0, 3}},
+        {"a negative size", 7, 5, {4, 4, -2, -2}},
+        {"a picture one pixel wide", 1, 6, {0, 2, 1, 3}},
+        {"an empty picture", 0, 0, {0, 0, 3, 3}},
+    };
+    const plat::Color background = plat::rgb(12, 34, 56);
+    for (const Row &row : table) {
+        INFO(row.name);
+        Raster r(row.width, row.height, background);
+        r.fill(row.area, Fill);
+        REQUIRE(r.pixels().size() == std::size_t(row.width) * row.height * 4);
+        for (int y = 0; y < row.height; ++y) {
+            for (int x = 0; x < row.width; ++x) {
+                INFO("pixel " << x << ", " << y);
+                const bool inArea = x >= row.area.left && x < row.area.left + row.area.width
+                                    && y >= row.area.top && y < row.area.top + row.area.height;
+                CHECK(r.pixel(x, y) == (inArea ? Fill : background));
+                CHECK(r.alpha(x, y) == 255);
+            }
+        }
+    }
+}
+
 TEST_CASE("picture sizes")
 {
     CHECK(Raster(-5, 3).width() == 0);

@@ -6,6 +6,7 @@
 
 #include "platform/null/null.h"
 
+#include <filesystem>
 #include <memory>
 #include <cstdint>
 
@@ -49,6 +50,16 @@ plat::null::Key nullKey(Key key)
 const char *portName()
 {
     return "null";
+}
+
+bool readsMachineFiles()
+{
+    return true;
+}
+
+plat::String fileFolder()
+{
+    return std::filesystem::current_path().u16string();
 }
 
 void start(int &argc, char **argv)

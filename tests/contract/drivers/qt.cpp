@@ -24,6 +24,8 @@
 #include <doctest/doctest.h>
 #include <chrono>
 
+#include <filesystem>
+
 namespace contract {
 
 using plat::qt::fromQ;
@@ -32,6 +34,16 @@ using plat::qt::toQ;
 const char *portName()
 {
     return "qt";
+}
+
+bool readsMachineFiles()
+{
+    return true;
+}
+
+plat::String fileFolder()
+{
+    return std::filesystem::current_path().u16string();
 }
 
 namespace {

@@ -74,6 +74,9 @@ EM_JS(int, drv_text_height, (const char16_t *f, int fn, int px, int bold), {
     const m = StPole.context(StPole.cssFont(StPole.str(f, fn), px, bold)).measureText('Hg');
     return Math.round(m.fontBoundingBoxAscent + m.fontBoundingBoxDescent);
 });
+// The page's folder: its address without query and fragment, up to its
+// last slash, as read.
+EM_JS(void *, drv_page_folder, (), { return StPole.give(decodeURI(new URL('.', location.href).href)); });
 EM_JS(int, drv_open_boxes, (), { return document.querySelectorAll('dialog.stpole-box[open]').length; });
 EM_JS(void *, drv_top_box, (int part), {
     const boxes = document.querySelectorAll('dialog.stpole-box[open]');
@@ -146,6 +149,16 @@ const char *keyName(Key key)
 const char *portName()
 {
     return "web";
+}
+
+bool readsMachineFiles()
+{
+    return false;
+}
+
+plat::String fileFolder()
+{
+    return taken(drv_page_folder());
 }
 
 void start(int &argc, char **argv)

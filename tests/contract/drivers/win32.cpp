@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <utility>
@@ -21,6 +22,16 @@ using plat::win32::wide;
 const char *portName()
 {
     return "win32";
+}
+
+bool readsMachineFiles()
+{
+    return true;
+}
+
+plat::String fileFolder()
+{
+    return std::filesystem::current_path().u16string();
 }
 
 void start(int &argc, char **argv)
