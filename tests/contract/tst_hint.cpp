@@ -12,7 +12,8 @@
 
 namespace {
 
-// A button of its own, resting the pointer on it from the start.
+// A button of its own, resting the pointer on it from the start; the port's
+// clock read just before and just after the pointer came to rest.
 struct HintWindow : contract::WindowFixture {
     HintWindow(bool on, const plat::String &text)
     {
@@ -22,9 +23,13 @@ struct HintWindow : contract::WindowFixture {
         button->setHint(text);
         button->setShowHint(on);
         contract::settle();
+        restBegan = contract::clockMs();
         contract::rest(*button);
+        restEnded = contract::clockMs();
     }
     plat::Button *button;
+    std::int64_t restBegan;
+    std::int64_t restEnded;
 };
 
 } // namespace
@@ -55,13 +60,14 @@ TEST_CASE("hint: shown after its delay, for its time, then gone")
     const std::int64_t delay = plat::Control::HintDelayMs;
     const std::int64_t shown = plat::Control::HintShownMs;
     const std::int64_t late = 400;
-    const std::int64_t looks[] = {delay - 250, delay + 400, delay + shown - 400,
-                                  delay + shown + 600};
-    const std::int64_t before = contract::clockMs();
+    // Each look well inside the stretch it checks: not yet, shown, gone.
+    const std::int64_t looks[] = {delay - 250, delay + late + 100, delay + shown - 400,
+                                  delay + shown + late + 200};
     HintWindow window(true, text);
-    const std::int64_t after = contract::clockMs();
+    const std::int64_t before = window.restBegan;
+    const std::int64_t after = window.restEnded;
     for (const std::int64_t look : looks) {
-        contract::advance(int(std::max<std::int64_t>(0, before + look - contract::clockMs())));
+        contract::advance(int(std::max<std::int64_t>(0, after + look - contract::clockMs())));
         const std::int64_t now = contract::clockMs();
         const bool showing = contract::shownHint() == text;
         CAPTURE(look);
