@@ -6,8 +6,9 @@ page.py shell --template shell.html --out OUT --sans TAHOMA.ttf --mono MONO.ttf
     licence notice;
 page.py single --page index.html --js index.js --wasm index.wasm --out OUT
     the single page from the served one: the program's script inline and
-    its wasm as a base64 block beside it, which the page hands to the
-    browser's own base64 decoder (bridge.js) rather than to a script;
+    its wasm as a base64 block in the head, which the page hands to the
+    browser's own base64 decoder and starts compiling at once, rather than
+    inside the script;
 page.py data --page PAGE --data DIR --decoder decode.js [--node node]
             [--keep TEMPLATE] [--out OUT]
     puts the two data files into a linked page as readable text blocks
@@ -29,6 +30,8 @@ import subprocess
 import sys
 
 DATA_NAMES = ("StPoleInstr.txt", "StPoleNapoveda1.txt")
+# Where the single page's wasm goes; the served page fetches its own.
+WASM_MARK = "<!-- @@WASM@@ -->"
 # Latin with the Central European letters, punctuation, the arrows and the
 # pictures of control characters the error box shows; anything else falls
 # back to the system's fonts.
@@ -85,6 +88,28 @@ def make_shell(args):
         f.write(page)
 
 
+# Decodes the wasm block with the browser's own decoder (fromBase64; atob
+# where that is missing) and compiles it in the background; bridge.js
+# instantiates the module once the program's script runs.
+EARLY_COMPILE = """
+var StPoleCompiled = (function () {
+  'use strict';
+  const block = document.getElementById('stpole-wasm');
+  const text = block.textContent.trim();
+  block.remove();
+  return new Promise(function (resolve) {
+    if (typeof Uint8Array.fromBase64 === 'function')
+      return resolve(Uint8Array.fromBase64(text));
+    const raw = atob(text);
+    const bytes = new Uint8Array(raw.length);
+    for (let i = 0; i < raw.length; ++i)
+      bytes[i] = raw.charCodeAt(i);
+    resolve(bytes);
+  }).then(function (bytes) { return WebAssembly.compile(bytes); });
+})();
+"""
+
+
 def make_single(args):
     with open(args.page, encoding="utf-8") as f:
         page = f.read()
@@ -99,9 +124,16 @@ def make_single(args):
         sys.exit(f"{args.page}: no single script to inline")
     if re.search(r"</script|<!--", script, flags=re.IGNORECASE):
         sys.exit(f"{args.js}: holds what an inline script cannot")
-    inline = (f'<script type="application/octet-stream" id="stpole-wasm">{wasm}</script>\n'
-              f"<script>{script}</script>")
-    page = tag.sub(lambda _: inline, page)
+    page = tag.sub(lambda _: f"<script>{script}</script>", page)
+    # The wasm goes into the head, once the fonts have started loading, and
+    # compiles as soon as it is read, while the browser reads the texts and
+    # the program's script.
+    mark = WASM_MARK
+    if page.count(mark) != 1:
+        sys.exit(f"{args.page}: no single place for the wasm")
+    early = (f'<script type="application/octet-stream" id="stpole-wasm">{wasm}</script>\n'
+             f"<script>{EARLY_COMPILE}</script>")
+    page = page.replace(mark, early)
     with open(args.out, "w", encoding="utf-8", newline="\n") as f:
         f.write(page)
 
@@ -119,7 +151,7 @@ def put_data(args):
     mark = "@@DATA_BLOCKS@@"
     if page.count(mark) != 1:
         sys.exit(f"{args.page}: no single place for the data blocks")
-    page = page.replace(mark, "\n".join(blocks))
+    page = page.replace(mark, "\n".join(blocks)).replace(WASM_MARK + "\n", "")
     with open(args.out or args.page, "w", encoding="utf-8", newline="\n") as f:
         f.write(page)
 

@@ -840,28 +840,16 @@ var StPole = (function () {
   };
 })();
 
-// The single page holds the wasm as a base64 block beside its script, not
-// as a string inside it: the browser's own decoder turns it into bytes
-// (fromBase64; atob where that is missing), which took half the time of
-// handing it over as a data: URL to fetch.
-if (typeof document !== 'undefined' && document.getElementById('stpole-wasm')) {
+// The single page compiles its wasm from a base64 block in its head while
+// the rest of the page is read (page.py); the module is instantiated here.
+if (typeof StPoleCompiled !== 'undefined') {
   Module['instantiateWasm'] = function (imports, receive) {
-    const block = document.getElementById('stpole-wasm');
-    const text = block.textContent.trim();
-    block.remove();
-    const instantiated = new Promise(function (resolve) {
-      if (typeof Uint8Array.fromBase64 === 'function')
-        return resolve(Uint8Array.fromBase64(text));
-      const raw = atob(text);
-      const bytes = new Uint8Array(raw.length);
-      for (let i = 0; i < raw.length; ++i)
-        bytes[i] = raw.charCodeAt(i);
-      resolve(bytes);
-    }).then(function (bytes) { return WebAssembly.instantiate(bytes, imports); });
-    instantiated.then(function (made) {
-      StPole.mark('stpole-wasm');
-      receive(made.instance, made.module);
-    }, function (e) {
+    StPoleCompiled.then(function (module) {
+      return WebAssembly.instantiate(module, imports).then(function (instance) {
+        StPole.mark('stpole-wasm');
+        receive(instance, module);
+      });
+    }).catch(function (e) {
       err('The program could not start: ' + e);
       abort(e);
     });

@@ -4,7 +4,8 @@
 #   2. the pages (packaging/web/build.sh), their sizes against the budget
 #      (600 KB, 250 KB gzip);
 #   3. the contract suite on the browser port in headless Chromium
-#      (contract.mjs plays the user for tests/contract/drivers/web.cpp);
+#      (contract.mjs plays the user for tests/contract/drivers/web.cpp),
+#      built in BUILD_DIR/contract/;
 #   4. the end-to-end scenarios in headless Chromium through puppeteer-core
 #      (e2e.mjs, node's test runner).
 # Skips, with a note, only where a package cannot be had.
@@ -27,14 +28,22 @@ jobs="$(nproc 2>/dev/null || echo 2)"
 
 failed=0
 
+# The contract suite's page waits through Asyncify, which needs the
+# JavaScript-based exceptions: it has a build of its own beside the
+# program's.
+contract="$build/contract"
+
 build_part() {
     emcmake cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSTPOLE_PORT=web \
         >/dev/null
     local unit
     mapfile -t unit < <(ctest --test-dir "$build" -N -L unit \
         | sed -n 's/^ *Test *#[0-9]*: *\([A-Za-z0-9_]*\).*/\1/p')
-    cmake --build "$build" -j "$jobs" --target "${unit[@]}" tst_contract_web
+    cmake --build "$build" -j "$jobs" --target "${unit[@]}"
     "$here/packaging/web/build.sh" "$build"
+    emcmake cmake -S "$here" -B "$contract" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSTPOLE_PORT=web \
+        -DSTPOLE_WEB_EXCEPTIONS=js >/dev/null
+    cmake --build "$contract" -j "$jobs" --target tst_contract_web
     if [ ! -d "$here/tests/web/node_modules/puppeteer-core" ]; then
         (cd "$here/tests/web" && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund) ||
             echo "web: puppeteer-core cannot be had from npm"
@@ -59,7 +68,7 @@ test_part() {
         return
     fi
     echo "web: the contract suite in Chromium"
-    node contract.mjs "$build/tests/tst_contract_web.html" || failed=1
+    node contract.mjs "$contract/tests/tst_contract_web.html" || failed=1
     STPOLE_WEB_DIST="$build/dist" STPOLE_DATA="$here/data" \
         node --test e2e.mjs || failed=1
 }
