@@ -5,8 +5,6 @@
 
 #include "platform/application.h"
 
-#include <emscripten.h>
-
 namespace plat {
 
 struct Application::Impl {};
@@ -20,11 +18,11 @@ Application::~Application() = default;
 
 void Application::initialize() {}
 
-// The browser runs the loop. Leaving main's frame standing keeps the window
-// main made alive while the page goes on; nothing returns from here.
+// The browser runs the loop: nothing waits here. What main made must
+// outlive main's frame (packaging/web/pagemain.cpp keeps the application and
+// the window for the page's life).
 int Application::run()
 {
-    emscripten_exit_with_live_runtime();
     return 0;
 }
 

@@ -841,14 +841,14 @@ var StPole = (function () {
 })();
 
 // The single page compiles its wasm from a base64 block in its head while
-// the rest of the page is read (page.py); the module is instantiated here.
+// the rest of the page is read (page.py); the module is instantiated here,
+// at once rather than in another task.
 if (typeof StPoleCompiled !== 'undefined') {
   Module['instantiateWasm'] = function (imports, receive) {
     StPoleCompiled.then(function (module) {
-      return WebAssembly.instantiate(module, imports).then(function (instance) {
-        StPole.mark('stpole-wasm');
-        receive(instance, module);
-      });
+      const instance = new WebAssembly.Instance(module, imports);
+      StPole.mark('stpole-wasm');
+      receive(instance, module);
     }).catch(function (e) {
       err('The program could not start: ' + e);
       abort(e);

@@ -43,8 +43,9 @@
 // points (events.cpp). Lines, rectangles and the text boxes of the canvases
 // are drawn by the core raster and copied to a <canvas> with putImageData,
 // the glyphs drawn with the page's own fillText in the bundled fonts. The
-// browser has no message loop to enter: run() leaves main's frame standing
-// and hands the page back to the browser. The error box is a modal <dialog>.
+// browser has no message loop to enter: run() returns at once, and the
+// page's entry (packaging/web/pagemain.cpp) keeps the application and the
+// window for the page's life. The error box is a modal <dialog>.
 // A <textarea> lays a paragraph out whole, so the memo shows its text in
 // the core's blocks.
 #include "platform/control.h"
