@@ -109,61 +109,154 @@ var StPole = (function () {
     }, HintDelay);
   }
 
-  function trackEvents(el, owner) {
-    let keyScrolling = false;
-    let pressed = false;
-    const report = function () {
-      showDone(el);
-      Module._stpole_scroll(owner, +el.value);
-    };
-    el.addEventListener('input', report);
-    el.addEventListener('keydown', function (e) {
-      const min = +el.min, max = +el.max, now = +el.value;
-      const steps = { ArrowLeft: -1, ArrowDown: -1, ArrowRight: 1, ArrowUp: 1, PageDown: -2, PageUp: 2 };
-      let next;
-      if (e.key in steps)
-        next = now + steps[e.key];
-      else if (e.key === 'Home')
-        next = min;
-      else if (e.key === 'End')
-        next = max;
-      else
-        return;
-      e.preventDefault();
-      el.value = String(Math.min(max, Math.max(min, next)));
-      keyScrolling = true;
-      report();
-    });
-    el.addEventListener('keyup', function () {
-      if (keyScrolling) {
-        keyScrolling = false;
-        report();
-      }
-    });
-    el.addEventListener('pointerdown', function () { pressed = true; });
-    const release = function () {
-      if (pressed) {
-        pressed = false;
-        report();
-      }
-    };
-    window.addEventListener('pointerup', release);
-    window.addEventListener('pointercancel', release);
+  // A track bar reports every step and where it ends: the key or the
+  // pointer that moved it let go.
+  function reportTrack(el) {
+    showDone(el);
+    Module._stpole_scroll(el.stOwner, +el.value);
+  }
+  const TrackSteps = { ArrowLeft: -1, ArrowDown: -1, ArrowRight: 1, ArrowUp: 1, PageDown: -2, PageUp: 2 };
+  function trackKey(el, e) {
+    const min = +el.min, max = +el.max, now = +el.value;
+    let next;
+    if (e.key in TrackSteps)
+      next = now + TrackSteps[e.key];
+    else if (e.key === 'Home')
+      next = min;
+    else if (e.key === 'End')
+      next = max;
+    else
+      return;
+    e.preventDefault();
+    el.value = String(Math.min(max, Math.max(min, next)));
+    el.stKeyScrolling = true;
+    reportTrack(el);
+  }
+  const pressedTracks = new Set();
+  function releaseTracks() {
+    for (const el of pressedTracks)
+      reportTrack(el);
+    pressedTracks.clear();
   }
 
   // Of pasted or dropped text the box keeps what the C++ half says (up to
   // its first line break); inserting it reports the edit like any other.
-  function insertOneLine(el, owner, text) {
+  function insertOneLine(el, text) {
     if (el.readOnly || el.disabled)
       return;
     const p = give(text);
-    const end = Module._stpole_pasted_part(owner, p, el.selectionEnd - el.selectionStart);
+    const end = Module._stpole_pasted_part(el.stOwner, p, el.selectionEnd - el.selectionStart);
     _free(p);
     if (end < 0)
       return;
     const part = text.slice(0, end);
     if (!document.execCommand('insertText', false, part))
       el.setRangeText(part, el.selectionStart, el.selectionEnd, 'end');
+  }
+
+  // Enter goes to the button's own rule, not the page's activation.
+  function buttonEnter(el, e, down) {
+    if (e.key !== 'Enter' || e.ctrlKey || e.altKey || e.metaKey || e.shiftKey)
+      return;
+    e.preventDefault();
+    Module._stpole_enter(el.stOwner, down, down && e.repeat ? 1 : 0);
+  }
+
+  // The controls' events are listened to once, where the page's controls
+  // are, and handed to the control they happened in: making a control
+  // adds no listener of its own.
+  function controlOf(node) {
+    for (; node && node.nodeType === 1; node = node.parentNode) {
+      if (node.stKind !== undefined && node.stKind !== 0)
+        return node;
+    }
+    return null;
+  }
+  const controlEvents = {
+    click: function (el) {
+      if (el.stKind === 1)
+        Module._stpole_click(el.stOwner);
+    },
+    keydown: function (el, e) {
+      if (el.stKind === 1)
+        buttonEnter(el, e, 1);
+      else if (el.stKind === 6)
+        trackKey(el, e);
+    },
+    keyup: function (el, e) {
+      if (el.stKind === 1) {
+        buttonEnter(el, e, 0);
+      } else if (el.stKind === 6 && el.stKeyScrolling) {
+        el.stKeyScrolling = false;
+        reportTrack(el);
+      }
+    },
+    input: function (el) {
+      if (el.stKind === 2) {
+        const p = give(el.value);
+        Module._stpole_edited(el.stOwner, p, el.selectionEnd);
+        _free(p);
+      } else if (el.stKind === 4) {
+        Module._stpole_memo_edited(el.stOwner);
+      } else if (el.stKind === 6) {
+        reportTrack(el);
+      }
+    },
+    paste: function (el, e) {
+      if (el.stKind !== 2)
+        return;
+      e.preventDefault();
+      insertOneLine(el, e.clipboardData.getData('text/plain'));
+    },
+    drop: function (el, e) {
+      if (el.stKind !== 2)
+        return;
+      e.preventDefault();
+      el.focus();
+      insertOneLine(el, e.dataTransfer.getData('text/plain'));
+    },
+    copy: function (el, e) {
+      if (el.stKind !== 4)
+        return;
+      const p = Module._stpole_memo_copy(el.stOwner, el.selectionStart, el.selectionEnd);
+      if (!p)
+        return;
+      e.clipboardData.setData('text/plain', str(p + 4, HEAPU32[p >> 2]));
+      _free(p);
+      e.preventDefault();
+    },
+    pointerdown: function (el) {
+      if (el.stKind === 6)
+        pressedTracks.add(el);
+    },
+    // A control's hint: armed when the pointer comes into it (the
+    // innermost control it is in), gone when it leaves or presses.
+    mouseover: function (el, e) {
+      if (!el.contains(e.relatedTarget))
+        armTip(el, e);
+    },
+    mouseout: function (el, e) {
+      if (!el.contains(e.relatedTarget))
+        hideTip();
+    },
+    mousedown: function () {
+      hideTip();
+    },
+  };
+  let listening = null;
+  function listen(root) {
+    if (listening === root)
+      return;
+    listening = root;
+    for (const type in controlEvents) {
+      root.addEventListener(type, function (e) {
+        const el = controlOf(e.target);
+        if (el)
+          controlEvents[type](el, e);
+      });
+    }
+    window.addEventListener('pointerup', releaseTracks);
+    window.addEventListener('pointercancel', releaseTracks);
   }
 
   function create(kind, owner, parent) {
@@ -200,40 +293,12 @@ var StPole = (function () {
       case 1:
         el = document.createElement('button');
         el.type = 'button';
-        el.addEventListener('click', function () { Module._stpole_click(owner); });
-        // Enter goes to the button's own rule, not the page's activation.
-        el.addEventListener('keydown', function (e) {
-          if (e.key !== 'Enter' || e.ctrlKey || e.altKey || e.metaKey || e.shiftKey)
-            return;
-          e.preventDefault();
-          Module._stpole_enter(owner, 1, e.repeat ? 1 : 0);
-        });
-        el.addEventListener('keyup', function (e) {
-          if (e.key !== 'Enter' || e.ctrlKey || e.altKey || e.metaKey || e.shiftKey)
-            return;
-          e.preventDefault();
-          Module._stpole_enter(owner, 0, 0);
-        });
         break;
       case 2:
         el = document.createElement('input');
         el.type = 'text';
         el.spellcheck = false;
         el.autocomplete = 'off';
-        el.addEventListener('paste', function (e) {
-          e.preventDefault();
-          insertOneLine(el, owner, e.clipboardData.getData('text/plain'));
-        });
-        el.addEventListener('drop', function (e) {
-          e.preventDefault();
-          el.focus();
-          insertOneLine(el, owner, e.dataTransfer.getData('text/plain'));
-        });
-        el.addEventListener('input', function () {
-          const p = give(el.value);
-          Module._stpole_edited(owner, p, el.selectionEnd);
-          _free(p);
-        });
         break;
       case 3:
         el = document.createElement('label');
@@ -242,15 +307,6 @@ var StPole = (function () {
         el = document.createElement('textarea');
         el.spellcheck = false;
         el.style.overflowY = 'hidden';
-        el.addEventListener('input', function () { Module._stpole_memo_edited(owner); });
-        el.addEventListener('copy', function (e) {
-          const p = Module._stpole_memo_copy(owner, el.selectionStart, el.selectionEnd);
-          if (!p)
-            return;
-          e.clipboardData.setData('text/plain', str(p + 4, HEAPU32[p >> 2]));
-          _free(p);
-          e.preventDefault();
-        });
         break;
       case 5: {
         el = document.createElement('fieldset');
@@ -263,7 +319,6 @@ var StPole = (function () {
         el = document.createElement('input');
         el.type = 'range';
         el.step = '1';
-        trackEvents(el, owner);
         break;
       case 7: {
         el = document.createElement('div');
@@ -280,11 +335,10 @@ var StPole = (function () {
       }
     }
     el.stKind = kind;
+    el.stOwner = owner;
     el.id = 'stpole-' + id;
     el.classList.add('stpole-control');
-    el.addEventListener('mouseenter', function (e) { armTip(el, e); });
-    el.addEventListener('mouseleave', hideTip);
-    el.addEventListener('mousedown', hideTip);
+    listen(page());
     (parent ? els[parent] : page()).appendChild(el);
     els.push(el);
     return id;
@@ -709,23 +763,36 @@ var StPole = (function () {
       e.clipboardData.setData('text/plain', copied);
       e.preventDefault();
     });
+    // Closing gives the focus back at once, not in the task the dialog's
+    // close event comes in: by then the user may have gone on elsewhere.
+    let closed = false;
+    const finish = function () {
+      if (closed)
+        return;
+      closed = true;
+      if (box.open)
+        box.close();
+      box.remove();
+      if (before && before.isConnected && before.focus)
+        before.focus({ preventScroll: true });
+      if (!openBoxes())
+        showWaitingWindows();
+    };
     box.addEventListener('keydown', function (e) {
       if ((e.ctrlKey || e.metaKey) && (e.key === 'c' || e.key === 'C' || e.key === 'Insert')) {
         e.preventDefault();
         copy();
       } else if (e.key === 'Enter') {
         e.preventDefault();
-        box.close();
+        finish();
       }
     });
-    ok.addEventListener('click', function () { box.close(); });
-    box.addEventListener('close', function () {
-      box.remove();
-      if (before && before.isConnected && before.focus)
-        before.focus({ preventScroll: true });
-      if (!openBoxes())
-        showWaitingWindows();
+    ok.addEventListener('click', finish);
+    box.addEventListener('cancel', function (e) {
+      e.preventDefault();
+      finish();
     });
+    box.addEventListener('close', finish);
     document.body.appendChild(box);
     box.showModal();
     ok.focus();

@@ -371,6 +371,22 @@ describe('the single page from file://, with no network', () => {
     assert.equal(await boxOpen(page), false);
   });
 
+  test('closing the box gives the focus back at once', async () => {
+    await setInput(page, 'x');
+    await page.click(byName('Button2'));
+    assert.equal(await boxOpen(page), true);
+    // Whatever the learner does next, right after the box closes, keeps
+    // its focus.
+    const focused = await page.evaluate(async (edit) => {
+      document.querySelector('dialog[open] .stpole-box-ok').click();
+      document.querySelector(edit).focus();
+      await new Promise((resolve) => setTimeout(resolve, 100));
+      return document.activeElement.dataset.name;
+    }, byName('Edit14'));
+    assert.equal(focused, 'Edit14');
+    assert.equal(await boxOpen(page), false);
+  });
+
   test('the range by keyboard: echo boxes, declaration, hidden rows', async () => {
     await page.focus(byName('TrackBar2'));
     for (const key of ['ArrowLeft', 'ArrowLeft', 'ArrowLeft'])
