@@ -10,15 +10,20 @@ namespace {
 using plat::Rect;
 using plat::String;
 
+// The names and texts are the design's literals: each maker turns them into
+// strings itself, so that the list of controls below stays a list of calls
+// (it runs once, at the start, and a page compiles it then).
+using Literal = const char16_t *;
+
 template <typename T>
-T *make(plat::Container *parent, const String &name)
+T *make(plat::Container *parent, Literal name)
 {
     auto *control = new T(parent);
     control->setName(name);
     return control;
 }
 
-plat::Label *makeLabel(plat::Container *parent, const String &name, int left, int top)
+plat::Label *makeLabel(plat::Container *parent, Literal name, int left, int top)
 {
     auto *label = make<plat::Label>(parent, name);
     label->move(left, top);
@@ -26,8 +31,7 @@ plat::Label *makeLabel(plat::Container *parent, const String &name, int left, in
     return label;
 }
 
-plat::Button *makeButton(plat::Container *parent, const String &name, const String &caption,
-                         const Rect &place)
+plat::Button *makeButton(plat::Container *parent, Literal name, Literal caption, const Rect &place)
 {
     auto *button = make<plat::Button>(parent, name);
     button->setBounds(place);
@@ -35,8 +39,7 @@ plat::Button *makeButton(plat::Container *parent, const String &name, const Stri
     return button;
 }
 
-plat::Edit *makeEdit(plat::Container *parent, const String &name, const String &text,
-                     const Rect &place)
+plat::Edit *makeEdit(plat::Container *parent, Literal name, Literal text, const Rect &place)
 {
     auto *edit = make<plat::Edit>(parent, name);
     edit->setBounds(place);
@@ -44,7 +47,7 @@ plat::Edit *makeEdit(plat::Container *parent, const String &name, const String &
     return edit;
 }
 
-plat::GroupBox *makeGroup(plat::Container *parent, const String &name, const Rect &place)
+plat::GroupBox *makeGroup(plat::Container *parent, Literal name, const Rect &place)
 {
     auto *group = make<plat::GroupBox>(parent, name);
     group->setBounds(place);
@@ -52,7 +55,7 @@ plat::GroupBox *makeGroup(plat::Container *parent, const String &name, const Rec
     return group;
 }
 
-plat::Timer *makeTimer(plat::Component *owner, const String &name, int interval)
+plat::Timer *makeTimer(plat::Component *owner, Literal name, int interval)
 {
     auto *timer = new plat::Timer(owner);
     timer->setName(name);
@@ -60,11 +63,18 @@ plat::Timer *makeTimer(plat::Component *owner, const String &name, int interval)
     return timer;
 }
 
-plat::TrackBar *makeTrackBar(plat::Container *parent, const String &name, const Rect &place)
+plat::TrackBar *makeTrackBar(plat::Container *parent, Literal name, const Rect &place)
 {
     auto *bar = make<plat::TrackBar>(parent, name);
     bar->setBounds(place);
     return bar;
+}
+
+plat::Memo *makeMemo(plat::Container *parent, Literal name, const Rect &place)
+{
+    auto *memo = make<plat::Memo>(parent, name);
+    memo->setBounds(place);
+    return memo;
 }
 
 } // namespace
@@ -87,8 +97,7 @@ void TForm1::createComponents()
     TrackBar2 = makeTrackBar(this, u"TrackBar2", {160, 96, 150, 45});
     Edit1 = makeEdit(this, u"Edit1", u"Edit1", {221, 37, 37, 21});
     Edit2 = makeEdit(this, u"Edit2", u"Edit2", {221, 64, 37, 21});
-    Memo1 = make<plat::Memo>(this, u"Memo1");
-    Memo1->setBounds({160, 376, 185, 209});
+    Memo1 = makeMemo(this, u"Memo1", {160, 376, 185, 209});
     Memo1->setVerticalScrollBar(true);
     Memo1->setLines({u"Memo1"});
 
@@ -111,8 +120,7 @@ void TForm1::createComponents()
     Edit15 = makeEdit(GroupBox5, u"Edit15", u"Edit15", {6, 143, 62, 21});
     Edit15->setReadOnly(true);
 
-    Memo2 = make<plat::Memo>(this, u"Memo2");
-    Memo2->setBounds({8, 109, 281, 132});
+    Memo2 = makeMemo(this, u"Memo2", {8, 109, 281, 132});
     Memo2->setLines({u"Memo2"});
     Button24 = makeButton(this, u"Button24", u"Button24", {8, 297, 153, 25});
     Button25 = makeButton(this, u"Button25", u"Button25", {8, 328, 153, 25});

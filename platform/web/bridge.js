@@ -438,6 +438,12 @@ var StPole = (function () {
     if (el.stKind !== 2)
       return;
     el.setSelectionRange(caret, caret);
+    // A box in a window not yet shown has no scrolling to set, and asking
+    // for it would lay the page out for every box the window's making
+    // fills in.
+    const win = el.closest('.stpole-window');
+    if (win && win.hidden)
+      return;
     if (caret === 0) {
       el.scrollLeft = 0;
     } else {
