@@ -95,7 +95,8 @@ EARLY_COMPILE = """
 var StPoleCompiled = (function () {
   'use strict';
   const block = document.getElementById('stpole-wasm');
-  const text = block.textContent.trim();
+  // Both decoders pass over white space: no copy of the text without it.
+  const text = block.textContent;
   block.remove();
   return new Promise(function (resolve) {
     if (typeof Uint8Array.fromBase64 === 'function')
