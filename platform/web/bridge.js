@@ -349,6 +349,8 @@ var StPole = (function () {
     if (!el)
       return;
     cancelPresent(id);
+    // A bar gone while the pointer holds it reports no end.
+    pressedTracks.delete(el);
     (el.stWin || el).remove();
     els[id] = null;
   }
