@@ -243,11 +243,11 @@ var StPole = (function () {
       hideTip();
     },
   };
-  let listening = null;
+  let listening = false;
   function listen(root) {
-    if (listening === root)
+    if (listening)
       return;
-    listening = root;
+    listening = true;
     for (const type in controlEvents) {
       root.addEventListener(type, function (e) {
         const el = controlOf(e.target);
